@@ -1,0 +1,92 @@
+#include "engine/Engine.h"
+
+#include "engine/gui/Canvas.h"
+#include "engine/gui/EventSystem.h"
+#include "engine/gui/LayoutGroup.h"
+#include "engine/gui/SceneRenderer.h"
+#include "platform/Display.h"
+
+namespace engine {
+
+Engine::Engine(EngineOptions options, platform::Display& display, platform::TextRasterizer& text,
+               platform::SystemServices& system)
+    : display(display), text(text), screen(display), application(options.facts, system, log),
+      random(options.seed), resources(options.assetsFolder), settings(options.facts.dataFolder),
+      tasks([this](const std::string& line) { log.Write(line); }),
+      scene(std::make_unique<SceneGraph>(*this, log, tasks)), events(std::make_unique<EventSystem>(*this)) {}
+
+Engine::~Engine() { Shutdown(); }
+
+GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
+    return scene->Create(std::move(name), parent);
+}
+
+GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent, CloneListeners listeners) {
+    return scene->Instantiate(original, parent, listeners);
+}
+
+void Engine::HandleEvents() {
+    std::vector<InputEvent> pending;
+    display.PollEvents(pending);
+    pending.insert(pending.end(), std::make_move_iterator(injected.begin()), std::make_move_iterator(injected.end()));
+    injected.clear();
+    for (const InputEvent& event : pending) {
+        switch (event.type) {
+        case InputEvent::Type::KeyDown: input.PressKey(event.key); break;
+        case InputEvent::Type::TextInput: input.Type(event.text); break;
+        case InputEvent::Type::Resize: screen.Refresh(); break;
+        case InputEvent::Type::Pause: scene->CallPause(true); break;
+        case InputEvent::Type::Resume: scene->CallPause(false); break;
+        case InputEvent::Type::Quit: application.Quit(); break;
+        default: events->Handle(event); break;
+        }
+    }
+}
+
+void Engine::RunFrame() {
+    if (shutDown)
+        return;
+    int fixedSteps = time.Advance(display.NextFrameSeconds());
+    tasks.SetClock(time.Now(), time.FrameCount());
+
+    screen.Refresh();
+    UpdateCanvases(*scene);
+    HandleEvents();
+    for (int i = 0; i < fixedSteps; ++i)
+        scene->CallFixedSteps();
+    scene->CallFirstFrames();
+    scene->CallFrames();
+    tasks.ResumeDue();
+    scene->CallAfterFrames();
+
+    UpdateCanvases(*scene);
+    RunLayoutPass(*scene);
+    lastFrame = BuildDrawList(*scene, screen);
+    display.Draw(lastFrame);
+    scene->CallOverlays();
+    tasks.ResumeEndOfFrame();
+    screen.WritePendingCaptures();
+    display.Present();
+
+    scene->FlushDestroys();
+    input.EndFrame();
+    SaveSettings();
+}
+
+void Engine::SaveSettings() {
+    try {
+        settings.Save();
+    } catch (const std::exception& e) {
+        log.Write(e.what());
+    }
+}
+
+void Engine::Shutdown() {
+    if (shutDown)
+        return;
+    shutDown = true;
+    scene->DestroyAll();
+    SaveSettings();
+}
+
+} // namespace engine

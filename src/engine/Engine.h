@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/app/Application.h"
+#include "engine/app/DebugLog.h"
+#include "engine/app/Random.h"
+#include "engine/app/Screen.h"
+#include "engine/app/Time.h"
+#include "engine/gui/DrawList.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/Input.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneGraph.h"
+#include "engine/settings/Settings.h"
+#include "engine/tasks/TaskScheduler.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace platform {
+class Display;
+class TextRasterizer;
+class SystemServices;
+} // namespace platform
+
+namespace engine {
+
+class EventSystem;
+
+struct EngineOptions {
+    std::filesystem::path assetsFolder;
+    ApplicationFacts facts;
+    uint32_t seed = 1;
+};
+
+// One running engine: its scene, clock, input, resources, stored settings, screen and app facts. There
+// is no process-wide state: components reach all of it through their object, so that several engines can
+// run side by side (tests do). RunFrame runs one frame in this order: input and events; the fixed steps
+// due; first-frame calls of new components; every-frame calls; resumed tasks and delayed calls;
+// after-update calls; layout and drawing; overlay calls; end-of-frame waits; presenting; deferred
+// destroys; saving changed settings.
+class Engine {
+public:
+    Engine(EngineOptions options, platform::Display& display, platform::TextRasterizer& text,
+           platform::SystemServices& system);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // Clones a template (see SceneGraph::Instantiate).
+    GameObject& Instantiate(const GameObject& original, GameObject* parent,
+                            CloneListeners listeners = CloneListeners::No);
+    // Clones the template that carries `component` and returns the clone's counterpart of it.
+    template <class T> T& Instantiate(const T& component, GameObject* parent) {
+        GameObject& copy = Instantiate(component.Object(), parent);
+        return *copy.GetComponent<T>();
+    }
+    void Destroy(GameObject& object) { scene->Destroy(object); }
+
+    // Queues an event for the next frame, as if the backend had reported it.
+    void Inject(InputEvent event) { injected.push_back(std::move(event)); }
+    void RunFrame();
+    // Closes the scene: every object is destroyed with its callbacks, and settings are saved.
+    void Shutdown();
+    bool IsShutDown() const { return shutDown; }
+
+    const DrawList& LastFrame() const { return lastFrame; }
+
+    SceneGraph& Scene() { return *scene; }
+    TaskScheduler& Tasks() { return tasks; }
+    DebugLog& Log() { return log; }
+    Time& GetTime() { return time; }
+    Input& GetInput() { return input; }
+    Screen& GetScreen() { return screen; }
+    Application& App() { return application; }
+    Random& GetRandom() { return random; }
+    Resources& GetResources() { return resources; }
+    Settings& GetSettings() { return settings; }
+    EventSystem& Events() { return *events; }
+    platform::TextRasterizer& Text() { return text; }
+    platform::Display& GetDisplay() { return display; }
+
+private:
+    void HandleEvents();
+    void SaveSettings();
+
+    platform::Display& display;
+    platform::TextRasterizer& text;
+    DebugLog log;
+    Time time;
+    Input input;
+    Screen screen;
+    Application application;
+    Random random;
+    Resources resources;
+    Settings settings;
+    TaskScheduler tasks;
+    std::unique_ptr<SceneGraph> scene;
+    std::unique_ptr<EventSystem> events;
+    std::vector<InputEvent> injected;
+    DrawList lastFrame;
+    bool shutDown = false;
+};
+
+} // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/app/Application.h"
+
+#include "engine/app/DebugLog.h"
+#include "platform/SystemServices.h"
+
+namespace engine {
+
+Application::Application(ApplicationFacts facts, platform::SystemServices& system, DebugLog& log)
+    : facts(std::move(facts)), system(system), log(log) {}
+
+void Application::OpenUrl(const std::string& url) {
+    log.Write("Open URL: " + url);
+    if (facts.openUrls && !system.OpenUrl(url))
+        log.Write("No program could open " + url);
+}
+
+bool Application::SetClipboardText(const std::string& text) { return system.SetClipboardText(text); }
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+class SystemServices;
+}
+
+namespace engine {
+
+class DebugLog;
+
+// The platform the app behaves as; Android and iOS are simulated on the desktop.
+enum class PlatformKind { Desktop, Android, Ios };
+
+// Facts about the running app and the device, and the few things the app asks of the system.
+struct ApplicationFacts {
+    std::filesystem::path dataFolder;
+    std::string packageIdentifier = "app.avatarmaker.studio";
+    PlatformKind platform = PlatformKind::Desktop;
+    std::string language = "English"; // the device language by English name
+    std::string region;                // two letters, may be empty
+    bool developmentEnvironment = false;
+    bool windowsHost = false;          // the development environment runs on Windows
+    bool openUrls = true;              // false headless: addresses are logged, never opened
+};
+
+class Application {
+public:
+    Application(ApplicationFacts facts, platform::SystemServices& system, DebugLog& log);
+
+    const std::filesystem::path& DataFolder() const { return facts.dataFolder; }
+    const std::string& PackageIdentifier() const { return facts.packageIdentifier; }
+    PlatformKind Platform() const { return facts.platform; }
+    bool IsMobilePlatform() const { return facts.platform != PlatformKind::Desktop; }
+    const std::string& DeviceLanguage() const { return facts.language; }
+    const std::string& DeviceRegion() const { return facts.region; }
+    bool IsDevelopmentEnvironment() const { return facts.developmentEnvironment; }
+    bool IsDevelopmentEnvironmentOnWindows() const { return facts.developmentEnvironment && facts.windowsHost; }
+
+    // Opens an address in the browser, without a shell; logged as "Open URL: " + address.
+    void OpenUrl(const std::string& url);
+    bool SetClipboardText(const std::string& text);
+    // Asks the main loop to close the app at the end of the frame.
+    void Quit() { quitRequested = true; }
+    bool QuitRequested() const { return quitRequested; }
+
+private:
+    ApplicationFacts facts;
+    platform::SystemServices& system;
+    DebugLog& log;
+    bool quitRequested = false;
+};
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/app/DebugLog.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace engine {
+
+void DebugLog::Write(const std::string& line) {
+    if (echo) {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+    }
+    if (file.is_open()) {
+        file << line << '\n';
+        file.flush();
+    }
+    for (auto& sink : sinks)
+        sink(line);
+}
+
+void DebugLog::SetFile(const std::string& path) {
+    file.open(path, std::ios::out | std::ios::trunc);
+    if (!file)
+        throw std::runtime_error("cannot open the log file " + path);
+}
+
+} // namespace engine

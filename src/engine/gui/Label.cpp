@@ -1,0 +1,101 @@
+#include "engine/gui/Label.h"
+
+#include "engine/Engine.h"
+#include "platform/TextRasterizer.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+platform::TextAlign HorizontalOf(TextAnchor anchor) {
+    switch (anchor) {
+    case TextAnchor::UpperLeft:
+    case TextAnchor::MiddleLeft:
+    case TextAnchor::LowerLeft: return platform::TextAlign::Left;
+    case TextAnchor::UpperRight:
+    case TextAnchor::MiddleRight:
+    case TextAnchor::LowerRight: return platform::TextAlign::Right;
+    default: return platform::TextAlign::Center;
+    }
+}
+
+// 0 for the top, 0.5 for the middle and 1 for the bottom of the rectangle.
+float VerticalOf(TextAnchor anchor) {
+    int row = static_cast<int>(anchor) / 3;
+    return row * 0.5f;
+}
+
+float HorizontalFraction(platform::TextAlign align) {
+    return align == platform::TextAlign::Left ? 0.0f : align == platform::TextAlign::Right ? 1.0f : 0.5f;
+}
+
+} // namespace
+
+void Label::Render(const Rendered& wanted, float boxWidth) const {
+    platform::TextRasterizer& rasterizer = GetEngine().Text();
+    platform::TextRequest request;
+    request.text = wanted.text;
+    request.bold = wanted.bold;
+    request.align = HorizontalOf(wanted.alignment);
+    request.wrapWidth = wanted.wrapWidth;
+    request.lineSpacing = wanted.lineSpacing;
+    request.pixelSize = wanted.pixelSize;
+    if (bestFit) {
+        // The largest whole pixel size from the wanted one down to the minimum that fits the box.
+        float minimum = std::max(1.0f, std::floor(wanted.pixelSize * bestFitMin / std::max(fontSize, 1.0f)));
+        while (request.pixelSize > minimum) {
+            Vec2 size = rasterizer.Measure(request);
+            if (size.x <= boxWidth + 0.5f && size.y <= wanted.boxHeight + 0.5f)
+                break;
+            request.pixelSize = std::max(minimum, request.pixelSize - std::max(1.0f, request.pixelSize * 0.05f));
+        }
+    }
+    platform::TextImage image = rasterizer.Render(request);
+    rendered = wanted;
+    rendered.texture.reset();
+    if (image.width <= 0 || image.height <= 0)
+        return;
+    auto texture = std::make_shared<Texture>(image.width, image.height);
+    std::span<uint8_t> bytes = texture->MutableBytes();
+    for (size_t i = 0; i < image.coverage.size(); ++i) {
+        bytes[i * 4 + 0] = 255;
+        bytes[i * 4 + 1] = 255;
+        bytes[i * 4 + 2] = 255;
+        bytes[i * 4 + 3] = image.coverage[i];
+    }
+    texture->SetName("label");
+    texture->Apply();
+    rendered.texture = std::move(texture);
+}
+
+void Label::AppendDrawCommands(DrawContext& context) const {
+    if (text.empty())
+        return;
+    Rect box = context.ToScreen(Transform().GetRect());
+    float pixelSize = std::round(fontSize * std::abs(context.mapping.scale.y));
+    if (pixelSize < 1 || box.width <= 0)
+        return;
+    Rendered wanted;
+    wanted.text = text;
+    wanted.pixelSize = pixelSize;
+    wanted.wrapWidth = wrap ? std::floor(box.width) : 0;
+    wanted.boxHeight = bestFit ? std::floor(box.height) : 0;
+    wanted.bold = bold;
+    wanted.alignment = alignment;
+    wanted.lineSpacing = lineSpacing;
+    if (!(wanted == rendered))
+        Render(wanted, std::floor(box.width));
+    if (!rendered.texture)
+        return;
+    const Texture& picture = *rendered.texture;
+    float width = static_cast<float>(picture.Width());
+    float height = static_cast<float>(picture.Height());
+    float x = box.x + (box.width - width) * HorizontalFraction(HorizontalOf(alignment));
+    float y = box.y + (box.height - height) * VerticalOf(alignment);
+    Rect destination{std::round(x), std::round(y), width, height};
+    context.list.commands.push_back({rendered.texture, {0, 0, width, height}, destination, DrawColor(), context.clip});
+}
+
+} // namespace engine

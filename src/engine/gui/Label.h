@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/gui/Graphic.h"
+#include "engine/image/Texture.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// Where a label's text block sits in its rectangle.
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+// A text label: UTF-8 text shaped and laid out by the engine's text rasterizer in every script, drawn in
+// its colour inside its rectangle. With best fit, the font shrinks (down to `minSize`) until the text
+// fits the rectangle. The picture of the text is made again only when what it shows changes.
+class Label : public ComponentOf<Label, Graphic> {
+public:
+    const std::string& Text() const { return text; }
+    void SetText(std::string t) { text = std::move(t); }
+    float FontSize() const { return fontSize; }
+    void SetFontSize(float size) { fontSize = size; }
+    void SetBold(bool value) { bold = value; }
+    TextAnchor Alignment() const { return alignment; }
+    void SetAlignment(TextAnchor a) { alignment = a; }
+    // Wrap long lines at the rectangle's width (else lines only break at "\n").
+    void SetWrap(bool value) { wrap = value; }
+    void SetBestFit(bool value, float minSize = 10) {
+        bestFit = value;
+        bestFitMin = minSize;
+    }
+    void SetLineSpacing(float spacing) { lineSpacing = spacing; }
+
+    void AppendDrawCommands(DrawContext& context) const override;
+
+private:
+    struct Rendered {
+        std::string text;
+        float pixelSize = 0;
+        float wrapWidth = 0;
+        float boxHeight = 0;
+        bool bold = false;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        float lineSpacing = 1;
+        std::shared_ptr<Texture> texture;
+        bool operator==(const Rendered& o) const {
+            return text == o.text && pixelSize == o.pixelSize && wrapWidth == o.wrapWidth && boxHeight == o.boxHeight &&
+                   bold == o.bold && alignment == o.alignment && lineSpacing == o.lineSpacing;
+        }
+    };
+    void Render(const Rendered& wanted, float boxWidth) const;
+
+    std::string text;
+    float fontSize = 40;
+    bool bold = false;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool wrap = true;
+    bool bestFit = false;
+    float bestFitMin = 10;
+    float lineSpacing = 1;
+    mutable Rendered rendered;
+};
+
+} // namespace engine

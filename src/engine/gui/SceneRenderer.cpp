@@ -1,0 +1,99 @@
+#include "engine/gui/SceneRenderer.h"
+
+#include "engine/app/Screen.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/Graphic.h"
+#include "engine/gui/RectMask.h"
+#include "engine/scene/SceneGraph.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace engine {
+
+namespace {
+
+RectInt ToPixels(const Rect& r) {
+    int x0 = static_cast<int>(std::floor(r.x));
+    int y0 = static_cast<int>(std::floor(r.y));
+    int x1 = static_cast<int>(std::ceil(r.x + r.width));
+    int y1 = static_cast<int>(std::ceil(r.y + r.height));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+RectInt Intersect(const RectInt& a, const RectInt& b) {
+    int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Visits every active, living object under the canvas roots in drawing order, with its screen mapping
+// and the clip rectangle that applies to it.
+using Visitor = std::function<void(GameObject&, DrawContext&)>;
+
+void Visit(GameObject& object, const RectTransform::ScreenMapping& parentMapping, RectInt clip, DrawList& list,
+           float screenHeight, const Visitor& visitor) {
+    if (!object.ActiveInHierarchy() || object.IsDestroyed())
+        return;
+    RectTransform& rect = object.Transform();
+    Vec3 scale = rect.LocalScale();
+    RectTransform::ScreenMapping mapping{parentMapping.scale.Scale(scale.XY()),
+                                         parentMapping.Apply(rect.LocalPosition().XY())};
+    DrawContext context{list, clip, mapping, screenHeight};
+    visitor(object, context);
+    if (object.GetComponent<RectMask>())
+        clip = Intersect(clip, ToPixels(context.ToScreen(rect.GetRect())));
+    if (clip.width == 0 || clip.height == 0)
+        return;
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        Visit(object.Child(i), mapping, clip, list, screenHeight, visitor);
+}
+
+void VisitCanvases(SceneGraph& scene, const Screen& screen, DrawList& list, const Visitor& visitor) {
+    RectInt whole{0, 0, screen.Width(), screen.Height()};
+    float screenHeight = static_cast<float>(screen.Height());
+    for (auto& root : scene.Roots()) {
+        auto* canvas = root->GetComponent<Canvas>();
+        if (!canvas || !root->ActiveInHierarchy())
+            continue;
+        list.clearColor = canvas->clearColor;
+        // The root's own mapping: its local position is in screen pixels and its scale the canvas's.
+        Visit(*root, {{1, 1}, {0, 0}}, whole, list, screenHeight, visitor);
+    }
+}
+
+} // namespace
+
+DrawList BuildDrawList(SceneGraph& scene, const Screen& screen) {
+    DrawList list;
+    list.width = screen.Width();
+    list.height = screen.Height();
+    VisitCanvases(scene, screen, list, [](GameObject& object, DrawContext& context) {
+        for (auto& component : object.Components())
+            if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->Enabled())
+                graphic->AppendDrawCommands(context);
+    });
+    return list;
+}
+
+std::vector<Graphic*> RaycastAll(SceneGraph& scene, const Screen& screen, Vec2 point) {
+    DrawList unused;
+    std::vector<Graphic*> hits;
+    VisitCanvases(scene, screen, unused, [&](GameObject& object, DrawContext& context) {
+        Rect area = context.ToScreen(object.Transform().GetRect());
+        RectInt clip = context.clip;
+        bool insideClip = point.x >= clip.x && point.y >= clip.y && point.x < clip.x + clip.width &&
+                          point.y < clip.y + clip.height;
+        if (!insideClip || !area.Contains(point))
+            return;
+        for (auto& component : object.Components())
+            if (auto* graphic = dynamic_cast<Graphic*>(component.get());
+                graphic && graphic->Enabled() && graphic->RaycastTarget())
+                hits.push_back(graphic);
+    });
+    std::reverse(hits.begin(), hits.end());
+    return hits;
+}
+
+} // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/input/Key.h"
+
+#include <string>
+#include <unordered_set>
+
+namespace engine {
+
+// Keys pressed and text typed in the current frame; cleared when the frame ends.
+class Input {
+public:
+    bool GetKeyDown(Key key) const { return keysDown.contains(static_cast<int>(key)); }
+    const std::string& TypedText() const { return typed; }
+
+    void PressKey(Key key) { keysDown.insert(static_cast<int>(key)); }
+    void Type(const std::string& text) { typed += text; }
+    void EndFrame() {
+        keysDown.clear();
+        typed.clear();
+    }
+
+private:
+    std::unordered_set<int> keysDown;
+    std::string typed;
+};
+
+} // namespace engine

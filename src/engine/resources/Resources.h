@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/image/Sprite.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+// The built-in resources, by path without extension from the assets folder ("p/hair_3", "xml/avatar").
+// An index of every file is built once at start, so that asking for a missing path costs no file access.
+// A loaded resource stays cached until it is released or nothing but the cache holds it any more and
+// ReleaseUnused runs. Sprites decode their pixels only when first drawn or read.
+class Resources {
+public:
+    explicit Resources(std::filesystem::path assetsFolder);
+
+    bool Exists(const std::string& path) const { return index.contains(path); }
+    // The file behind a path, or an empty path when there is none.
+    std::filesystem::path FileOf(const std::string& path) const;
+
+    std::optional<std::string> LoadText(const std::string& path);
+    // The sprite of an image resource (whole picture, pivot at the centre, 100 pixels per unit, named after
+    // the file), or null when the path is missing or not an image.
+    std::shared_ptr<Sprite> LoadSprite(const std::string& path);
+
+    // Drops the cache's reference to a resource; holders keep theirs.
+    void Release(const std::string& path);
+    void Release(const std::shared_ptr<Sprite>& sprite);
+    // Drops every cached resource that nothing else references.
+    void ReleaseUnused();
+    size_t CachedCount() const { return sprites.size() + texts.size(); }
+
+private:
+    std::filesystem::path folder;
+    std::unordered_map<std::string, std::filesystem::path> index;
+    std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites;
+    std::unordered_map<std::string, std::string> texts;
+};
+
+} // namespace engine

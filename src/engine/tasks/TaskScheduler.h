@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/tasks/Task.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class TaskScheduler;
+
+// One started task: its coroutine chain, its owner and what it waits for. Owned by the scheduler.
+class TaskRun {
+public:
+    enum class Wait { NextFrame, Seconds, EndOfFrame, Until };
+
+    TaskScheduler& scheduler;
+    const Component* owner;
+    Task::Handle root;
+    std::coroutine_handle<> leaf; // the innermost coroutine of the chain, the one to resume
+    Wait wait = Wait::NextFrame;
+    double resumeAt = 0;
+    uint64_t waitFrame = 0; // the frame in which the wait began
+    std::function<bool()> until;
+    bool running = false;
+    bool cancelled = false;
+    bool finished = false;
+
+    TaskRun(TaskScheduler& s, const Component* o, Task::Handle r) : scheduler(s), owner(o), root(r), leaf(r) {}
+    ~TaskRun();
+    void Suspend(std::coroutine_handle<> at, Wait kind);
+};
+
+// Runs the resumable tasks and delayed calls of one engine. The engine calls ResumeDue in the task phase
+// of every frame and ResumeEndOfFrame after drawing; a task's failure ends that task and goes to the log.
+class TaskScheduler {
+public:
+    explicit TaskScheduler(std::function<void(const std::string&)> log);
+    ~TaskScheduler();
+
+    // Runs the task's first step at once, then keeps it until it ends or its owner stops it.
+    void Start(const Component* owner, Task task);
+    // Calls `action` once `delaySeconds` have passed, unless the owner is destroyed first.
+    void Delay(const Component* owner, std::string name, double delaySeconds, std::function<void()> action);
+
+    // Stops every task of the owner; a task that is running now stops at its next wait. The stopped
+    // coroutines are freed at the next Sweep.
+    void StopTasksOf(const Component* owner);
+    // Also drops the owner's delayed calls (the owner is being destroyed).
+    void ForgetOwner(const Component* owner);
+
+    void SetClock(double now, uint64_t frame) {
+        this->now = now;
+        this->frame = frame;
+    }
+    double Now() const { return now; }
+    uint64_t Frame() const { return frame; }
+
+    void ResumeDue();
+    void ResumeEndOfFrame();
+    size_t RunningCount() const;
+    // Frees stopped and ended tasks; the engine calls it between phases, never while a task runs.
+    void Sweep();
+
+private:
+    struct DelayedCall {
+        const Component* owner;
+        std::string name;
+        double dueAt;
+        uint64_t startFrame;
+        std::function<void()> action;
+    };
+
+    void Resume(TaskRun& run);
+
+    std::function<void(const std::string&)> log;
+    std::vector<std::unique_ptr<TaskRun>> runs;
+    std::vector<DelayedCall> delayedCalls;
+    double now = 0;
+    uint64_t frame = 0;
+};
+
+} // namespace engine
