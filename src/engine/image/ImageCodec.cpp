@@ -119,6 +119,9 @@ Size ReadJpegSize(const TurboJpegHandle& handle, std::span<const uint8_t> encode
     if (tjDecompressHeader3(handle.get(), encoded.data(), encoded.size(), &width, &height, &subsampling,
                             &colorspace) != 0)
         ThrowJpegError(handle, "The JPEG header is damaged");
+    // A file cut before its frame header reads as tables only, which the header call does not refuse.
+    if (width <= 0 || height <= 0)
+        throw ImageError("The JPEG header is damaged: it ends before the picture's size.");
     return {width, height};
 }
 

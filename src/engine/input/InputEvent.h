@@ -29,6 +29,28 @@ struct InputEvent {
     Key key = Key::Unknown;
     std::string text;
     Vec2 size;
+
+    static InputEvent Of(Type type) {
+        InputEvent event;
+        event.type = type;
+        return event;
+    }
+    static InputEvent Pointer(Type type, Vec2 position, int pointer = 0) {
+        InputEvent event = Of(type);
+        event.position = position;
+        event.pointer = pointer;
+        return event;
+    }
+    static InputEvent KeyPress(Key key) {
+        InputEvent event = Of(Type::KeyDown);
+        event.key = key;
+        return event;
+    }
+    static InputEvent Typed(std::string text) {
+        InputEvent event = Of(Type::TextInput);
+        event.text = std::move(text);
+        return event;
+    }
 };
 
 } // namespace engine

@@ -1,0 +1,1 @@
+"""Art and asset pipeline of the avatar maker's default catalogue."""

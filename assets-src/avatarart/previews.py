@@ -1,0 +1,61 @@
+"""Previews: how a part looks on the avatar, framed for a 256 x 256 grid cell.
+
+The app shows previews untinted, so recolourable pieces are tinted here in a default
+colour, and small parts get a plain face behind them so that they read as what they are.
+"""
+
+from PIL import Image
+
+from . import raster, tones
+from .catalogue import Frame
+from .geometry import CANVAS
+from .layers import body, head
+
+SIZE = 256
+AUTO_MIN_SIDE = 360.0
+
+
+def silhouette_pieces():
+    """The plain face and shoulders, with the depths of the body and head layers."""
+    return [(20, body.parts()[0], tones.SILHOUETTE_SKIN), (40, head.parts()[0], tones.SILHOUETTE_SKIN)]
+
+
+def recipe(layer, index, silhouette):
+    """The pieces of one preview, back to front: (depth, drawing, tint)."""
+    pieces = list(silhouette) if layer.silhouette else []
+    for leaf in layer.leaves:
+        pieces.append((leaf.z, layer.parts[index][leaf.title], layer.preview_tint(leaf, index)))
+    return sorted(pieces, key=lambda piece: piece[0])
+
+
+def auto_frame(drawings):
+    """A square around the drawn pixels with some room, for parts that sit anywhere."""
+    probe = 256
+    boxes = []
+    for drawing in drawings:
+        box = raster.render(drawing.document(probe, probe), probe, probe).getchannel("A").getbbox()
+        if box:
+            boxes.append(box)
+    scale = CANVAS / probe
+    left = min(b[0] for b in boxes) * scale
+    top = min(b[1] for b in boxes) * scale
+    right = max(b[2] for b in boxes) * scale
+    bottom = max(b[3] for b in boxes) * scale
+    side = min(max(max(right - left, bottom - top) * 1.3, AUTO_MIN_SIDE), CANVAS)
+    cx, cy = (left + right) / 2, (top + bottom) / 2
+    return Frame(min(max(cx - side / 2, 0), CANVAS - side), min(max(cy - side / 2, 0), CANVAS - side), side)
+
+
+def compose(pieces, frame, size=SIZE):
+    box = (frame.left, frame.top, frame.side, frame.side)
+    picture = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    for _, drawing, tint in pieces:
+        layer = raster.render(drawing.document(size, size, box), size, size)
+        picture = Image.alpha_composite(picture, raster.tint(layer, tint))
+    return picture
+
+
+def write_preview(path, pieces, frame, own_drawings):
+    """Worker task: renders and writes one preview."""
+    frame = frame or auto_frame(own_drawings)
+    raster.save_png(compose(pieces, frame), path)

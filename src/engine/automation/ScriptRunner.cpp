@@ -1,0 +1,204 @@
+#include "engine/automation/ScriptRunner.h"
+
+#include "engine/Engine.h"
+#include "engine/automation/SceneDump.h"
+#include "engine/io/FileIO.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+double Number(const std::string& text, const char* what) {
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw ScriptError(std::string(what) + " must be a number, not '" + text + "'");
+    return value;
+}
+
+void NeedArguments(const ScriptRunner::Arguments& args, size_t min, size_t max, const char* usage) {
+    if (args.size() < min || args.size() > max)
+        throw ScriptError(std::string("usage: ") + usage);
+}
+
+int FramesFor(double seconds) { return std::max(0, static_cast<int>(std::lround(seconds * 60.0))); }
+
+} // namespace
+
+ScriptRunner::ScriptRunner(Engine& engine) : engine(engine) { AddBuiltInCommands(); }
+
+void ScriptRunner::AddCommand(const std::string& name, const std::string& usage, Command command) {
+    if (!commands.contains(name))
+        order.push_back(name);
+    commands[name] = {usage, std::move(command)};
+}
+
+std::string ScriptRunner::Help() const {
+    std::string help;
+    for (const std::string& name : order)
+        help += "  " + commands.at(name).usage + "\n";
+    return help;
+}
+
+void ScriptRunner::Frames(int count) {
+    for (int i = 0; i < count && !engine.App().QuitRequested(); ++i)
+        engine.RunFrame();
+}
+
+void ScriptRunner::Wait(double seconds) {
+    double until = engine.GetTime().Now() + seconds - 1e-9;
+    while (engine.GetTime().Now() < until && !engine.App().QuitRequested())
+        engine.RunFrame();
+}
+
+void ScriptRunner::Tap(Vec2 point) {
+    engine.Inject(InputEvent::Pointer(InputEvent::Type::PointerDown, point));
+    Frames(1);
+    engine.Inject(InputEvent::Pointer(InputEvent::Type::PointerUp, point));
+    Frames(1);
+}
+
+void ScriptRunner::TapObject(const std::string& name, size_t index) {
+    GameObject* object = engine.Scene().FindActive(name, index);
+    if (!object)
+        throw ScriptError("no active object named '" + name + "'" +
+                          (index > 0 ? " with index " + std::to_string(index) : std::string()));
+    Vec2 centre = object->Transform().ScreenRect().Center();
+    Screen& screen = engine.GetScreen();
+    if (centre.x < 0 || centre.y < 0 || centre.x >= screen.Width() || centre.y >= screen.Height())
+        throw ScriptError("the object '" + name + "' is off the screen");
+    Tap(centre);
+}
+
+void ScriptRunner::Drag(Vec2 from, Vec2 to, double seconds) {
+    engine.Inject(InputEvent::Pointer(InputEvent::Type::PointerDown, from));
+    Frames(1);
+    int steps = std::max(1, FramesFor(seconds));
+    for (int i = 1; i <= steps; ++i) {
+        engine.Inject(InputEvent::Pointer(InputEvent::Type::PointerMove, Vec2::Lerp(from, to, float(i) / steps)));
+        Frames(1);
+    }
+    engine.Inject(InputEvent::Pointer(InputEvent::Type::PointerUp, to));
+    Frames(1);
+}
+
+void ScriptRunner::WriteScreenshot(const std::string& file) {
+    if (engine.GetTime().FrameCount() == 0)
+        Frames(1);
+    Screen& screen = engine.GetScreen();
+    auto picture = engine.GetDisplay().ReadPixels({0, 0, screen.Width(), screen.Height()});
+    WriteFileAtomically(file, picture->EncodeToPNG());
+}
+
+void ScriptRunner::WriteSceneDump(const std::string& file) { WriteFileAtomically(file, DumpScene(engine)); }
+
+void ScriptRunner::AddBuiltInCommands() {
+    AddCommand("tap", "tap X Y                  press and release at a point", [this](const Arguments& a) {
+        NeedArguments(a, 2, 2, "tap X Y");
+        Tap({float(Number(a[0], "X")), float(Number(a[1], "Y"))});
+    });
+    AddCommand("tap-object", "tap-object NAME [K]      tap the centre of the K-th active object so named",
+               [this](const Arguments& a) {
+                   NeedArguments(a, 1, 2, "tap-object NAME [K]");
+                   TapObject(a[0], a.size() > 1 ? static_cast<size_t>(Number(a[1], "K")) : 0);
+               });
+    AddCommand("drag", "drag X1 Y1 X2 Y2 SECS    press, move over SECS seconds, release", [this](const Arguments& a) {
+        NeedArguments(a, 5, 5, "drag X1 Y1 X2 Y2 SECS");
+        Drag({float(Number(a[0], "X1")), float(Number(a[1], "Y1"))},
+             {float(Number(a[2], "X2")), float(Number(a[3], "Y2"))}, Number(a[4], "SECS"));
+    });
+    AddCommand("key", "key escape|LETTER         a key press (escape is the back button)", [this](const Arguments& a) {
+        NeedArguments(a, 1, 1, "key escape|LETTER");
+        Key key = a[0] == "escape" || a[0] == "back" ? Key::Escape
+                  : a[0].size() == 1                 ? KeyForCharacter(a[0][0])
+                                                     : Key::Unknown;
+        if (key == Key::Unknown)
+            throw ScriptError("unknown key '" + a[0] + "'");
+        engine.Inject(InputEvent::KeyPress(key));
+        Frames(1);
+    });
+    AddCommand("type", "type TEXT                type text into the focused field", [this](const Arguments& a) {
+        std::string text;
+        for (size_t i = 0; i < a.size(); ++i)
+            text += (i ? " " : "") + a[i];
+        engine.Inject(InputEvent::Typed(text));
+        Frames(1);
+    });
+    AddCommand("wait", "wait SECS                run frames until SECS simulated seconds have passed",
+               [this](const Arguments& a) {
+                   NeedArguments(a, 1, 1, "wait SECS");
+                   Wait(Number(a[0], "SECS"));
+               });
+    AddCommand("frames", "frames N                 run N frames", [this](const Arguments& a) {
+        NeedArguments(a, 1, 1, "frames N");
+        Frames(static_cast<int>(Number(a[0], "N")));
+    });
+    AddCommand("resize", "resize W H               change the screen size", [this](const Arguments& a) {
+        NeedArguments(a, 2, 2, "resize W H");
+        int width = static_cast<int>(Number(a[0], "W")), height = static_cast<int>(Number(a[1], "H"));
+        if (width <= 0 || height <= 0)
+            throw ScriptError("the screen size must be positive");
+        engine.GetScreen().Resize(width, height);
+        Frames(1);
+    });
+    AddCommand("pause", "pause | resume           app paused / resumed", [this](const Arguments& a) {
+        NeedArguments(a, 0, 0, "pause");
+        engine.Inject(InputEvent::Of(InputEvent::Type::Pause));
+        Frames(1);
+    });
+    AddCommand("resume", "", [this](const Arguments& a) {
+        NeedArguments(a, 0, 0, "resume");
+        engine.Inject(InputEvent::Of(InputEvent::Type::Resume));
+        Frames(1);
+    });
+    AddCommand("screenshot", "screenshot FILE          write the current frame as PNG", [this](const Arguments& a) {
+        NeedArguments(a, 1, 1, "screenshot FILE");
+        WriteScreenshot(a[0]);
+    });
+    AddCommand("dump-scene", "dump-scene FILE          write the scene as JSON", [this](const Arguments& a) {
+        NeedArguments(a, 1, 1, "dump-scene FILE");
+        WriteSceneDump(a[0]);
+    });
+    AddCommand("quit", "quit                     close the editor as a user would", [this](const Arguments& a) {
+        NeedArguments(a, 0, 0, "quit");
+        engine.App().Quit();
+    });
+}
+
+void ScriptRunner::RunLine(const std::string& line) {
+    std::string code = line.substr(0, line.find('#'));
+    std::istringstream words(code);
+    std::string name;
+    if (!(words >> name))
+        return;
+    Arguments args;
+    for (std::string word; words >> word;)
+        args.push_back(word);
+    auto it = commands.find(name);
+    if (it == commands.end())
+        throw ScriptError("unknown command '" + name + "'");
+    it->second.command(args);
+}
+
+int ScriptRunner::Run(std::istream& script, const std::string& scriptName, std::ostream& errors) {
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        if (engine.App().QuitRequested())
+            return 0;
+        try {
+            RunLine(line);
+        } catch (const std::exception& e) {
+            errors << scriptName << ":" << number << ": " << e.what() << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/Display.h"
+
+#include <memory>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace platform::sdl {
+class SdlDrawListRenderer;
+}
+
+namespace platform::headless {
+
+// The display of tests and automation: no window and no video system. Draw only keeps the frame; it is
+// rasterised in memory by SDL's software renderer when its pixels are read, through the same
+// SdlDrawListRenderer as the window, so screenshots match what the window shows. Frames last exactly
+// 1/60 s, so runs are deterministic. main.cpp creates it for --headless; tests create their own.
+class HeadlessDisplay final : public Display {
+public:
+    explicit HeadlessDisplay(ScreenMetrics metrics = {1080, 1920, 480});
+    ~HeadlessDisplay() override;
+    HeadlessDisplay(const HeadlessDisplay&) = delete;
+    HeadlessDisplay& operator=(const HeadlessDisplay&) = delete;
+
+    // Only the Resize events queued by Resize: the automation injects its input through the engine.
+    void PollEvents(std::vector<engine::InputEvent>& out) override;
+    ScreenMetrics Metrics() const override { return metrics; }
+    // Takes the new size at once and queues a Resize event for the next poll.
+    void Resize(int width, int height) override;
+
+    void Draw(const engine::DrawList& frame) override;
+    // Rasterises the last drawn frame if it has not been yet (again after a Resize, at the new size);
+    // before any Draw the screen is an empty black frame.
+    std::shared_ptr<engine::Texture> ReadPixels(engine::RectInt area) override;
+    void Present() override {}
+
+    double NextFrameSeconds() override { return 1.0 / 60; }
+    void SetTextInput(bool) override {}
+
+private:
+    struct SurfaceDeleter {
+        void operator()(SDL_Surface* surface) const;
+    };
+    // A canvas of the screen's size with its software renderer; the previous one goes first.
+    void CreateCanvas();
+
+    ScreenMetrics metrics;
+    engine::DrawList lastFrame;
+    bool lastFrameRasterised = false;
+    std::vector<engine::InputEvent> pendingEvents;
+    // The renderer draws into the surface, so it is declared after it and destroyed before it.
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> surface;
+    std::unique_ptr<sdl::SdlDrawListRenderer> renderer;
+};
+
+} // namespace platform::headless

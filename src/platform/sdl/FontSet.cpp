@@ -1,0 +1,25 @@
+#include "platform/sdl/FontSet.h"
+
+namespace platform::sdl {
+
+FontSet FontSet::InFolder(const std::filesystem::path& folder) {
+    return {{
+        {folder / "NotoSans-Regular.ttf", 0, folder / "NotoSans-Bold.ttf"},
+        {folder / "NotoSansArabic-Regular.ttf"},
+        {folder / "NotoSansThai-Regular.ttf"},
+        {folder / "NotoSansCJK-Regular.otf"},
+    }};
+}
+
+FontSet FontSet::SystemNoto() {
+    const std::filesystem::path core = "/usr/share/fonts/truetype/noto";
+    // Face 0 of the collection is the Japanese one; it covers kana, kanji and Hangul.
+    return {{
+        {core / "NotoSans-Regular.ttf", 0, core / "NotoSans-Bold.ttf"},
+        {core / "NotoSansArabic-Regular.ttf"},
+        {core / "NotoSansThai-Regular.ttf"},
+        {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 0},
+    }};
+}
+
+} // namespace platform::sdl
