@@ -55,7 +55,8 @@ ui::TabIcon& BuildTabButton(engine::Engine& engine, GameObject& templates, Inter
     auto& background = AddImage(Filling(engine, "BG", body), art.Get("button"), engine::Color::White(), true);
     auto& border =
         AddImage(Filling(engine, "Border", body), art.Get("cell_highlight"), engine::Color::White());
-    auto& icon = AddImage(Filling(engine, "Icon", body, 22), nullptr, engine::Color::White());
+    // Not named after its field: "Icon" belongs to the grid cells, which scripts tap by that name.
+    auto& icon = AddImage(Filling(engine, "IconPicture", body, 22), nullptr, engine::Color::White());
     icon.SetPreserveAspect(true);
     GameObject& palette = engine.CreateObject("Palette", &body);
     palette.Transform().SetAnchors({1, 1}, {1, 1});
