@@ -1,8 +1,7 @@
 #include "platform/headless/HeadlessDisplay.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -74,7 +73,8 @@ DrawList SampleFrame(std::shared_ptr<const Texture> quadrants) {
     frame.height = 30;
     frame.clearColor = {0, 0, 1, 1};
     frame.commands.push_back(Solid({2, 2, 4, 4}, {1, 0, 0, 1}, kWholeScreen));
-    frame.commands.push_back(Textured(quadrants, {0, 0, 2, 2}, {10, 2, 2, 2}, {1, 0.5f, 0.25f, 1}, kWholeScreen));
+    frame.commands.push_back(
+        Textured(quadrants, {0, 0, 2, 2}, {10, 2, 2, 2}, {1, 0.5f, 0.25f, 1}, kWholeScreen));
     frame.commands.push_back(Textured(quadrants, {1, 0, 1, 1}, {16, 2, 1, 1}, Color::White(), kWholeScreen));
     frame.commands.push_back(Solid({0, 20, 40, 10}, {0, 1, 0, 1}, {10, 22, 5, 3}));
     frame.commands.push_back(Solid({30, 10, 5, 5}, {1, 1, 1, 0.5f}, kWholeScreen));
