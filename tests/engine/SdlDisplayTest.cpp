@@ -1,10 +1,9 @@
 #include "platform/sdl/SdlDisplay.h"
 
 #include <SDL.h>
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -87,18 +86,19 @@ TEST_F(SdlDisplayTest, OpensAWindowShowingTheScreenScaledToFitTheDesktop) {
 }
 
 TEST_F(SdlDisplayTest, DrawsAtScreenPixelsAndReadsTheLastFrameBeforeAndAfterPresent) {
-    SdlDisplay display({300, 200, 160}, "test");
+    // Scaled down in the window, so that reading the window instead of the screen would show.
+    SdlDisplay display({1080, 1920, 480}, "test");
     auto texel = std::make_shared<engine::Texture>(1, 1);
     texel->SetPixel(0, 0, {0, 1, 0, 1});
     texel->Apply();
     engine::DrawList frame;
-    frame.width = 300;
-    frame.height = 200;
+    frame.width = 1080;
+    frame.height = 1920;
     frame.clearColor = {0, 0, 1, 1};
     engine::DrawCommand square;
     square.destination = {10, 20, 30, 40};
     square.color = {1, 0, 0, 1};
-    square.clip = {0, 0, 300, 200};
+    square.clip = {0, 0, 1080, 1920};
     engine::DrawCommand textured = square;
     textured.texture = texel;
     textured.source = {0, 0, 1, 1};
@@ -109,14 +109,14 @@ TEST_F(SdlDisplayTest, DrawsAtScreenPixelsAndReadsTheLastFrameBeforeAndAfterPres
 
     for (const char* when : {"before Present", "after Present"}) {
         SCOPED_TRACE(when);
-        auto picture = display.ReadPixels({0, 0, 300, 200});
-        ASSERT_EQ(picture->Width(), 300);
-        ASSERT_EQ(picture->Height(), 200);
+        auto picture = display.ReadPixels({0, 0, 1080, 1920});
+        ASSERT_EQ(picture->Width(), 1080);
+        ASSERT_EQ(picture->Height(), 1920);
         EXPECT_EQ(PixelAt(*picture, 10, 20), (Rgba{255, 0, 0, 255}));
         EXPECT_EQ(PixelAt(*picture, 39, 59), (Rgba{255, 0, 0, 255}));
         EXPECT_EQ(PixelAt(*picture, 40, 20), (Rgba{0, 0, 255, 255}));
         EXPECT_EQ(PixelAt(*picture, 105, 105), (Rgba{0, 255, 0, 255}));
-        EXPECT_EQ(PixelAt(*picture, 299, 199), (Rgba{0, 0, 255, 255}));
+        EXPECT_EQ(PixelAt(*picture, 1079, 1919), (Rgba{0, 0, 255, 255}));
         auto corner = display.ReadPixels({5, 15, 10, 10});
         EXPECT_EQ(PixelAt(*corner, 5, 5), (Rgba{255, 0, 0, 255}));
         EXPECT_EQ(PixelAt(*corner, 4, 5), (Rgba{0, 0, 255, 255}));
