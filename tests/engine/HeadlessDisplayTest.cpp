@@ -176,7 +176,7 @@ TEST(HeadlessDisplay, TextureIsDrawnByTwoDisplaysAndMayOutliveThem) {
         second.Draw(frame);
         ExpectPixel(*second.ReadPixels({0, 0, 4, 4}), 0, 1, {0, 0, 255, 255});
     }
-    // The upload in the texture's cache belongs to a renderer that is gone; dropping it must not touch it.
+    // The upload in the texture's cache belongs to a renderer that is gone; dropping it must not crash.
     texture.reset();
 }
 
