@@ -72,6 +72,8 @@ SdlDisplay::SdlDisplay(ScreenMetrics metrics, const std::string& title)
         Fail("cannot open the window");
     SDL_SetWindowMinimumSize(window.get(), kSmallestWindow, kSmallestWindow);
     CreateRenderer();
+    if (largestTexture > 0 && std::max(scaling.ScreenWidth(), scaling.ScreenHeight()) > largestTexture)
+        ApplyScreenSize(scaling.ScreenWidth(), scaling.ScreenHeight());
     CreateScreenTexture();
     LimitWindowSize();
     // SDL starts text entry with the video system; it stays off until a text field asks for it, so that
@@ -197,6 +199,11 @@ void SdlDisplay::FollowWindowSize(std::vector<engine::InputEvent>& out) {
 }
 
 void SdlDisplay::Resize(int width, int height) {
+    ApplyScreenSize(width, height);
+    ScreenChanged(pendingEvents);
+}
+
+void SdlDisplay::ApplyScreenSize(int width, int height) {
     if (largestTexture > 0) {
         width = std::min(width, largestTexture);
         height = std::min(height, largestTexture);
@@ -205,7 +212,6 @@ void SdlDisplay::Resize(int width, int height) {
     scaling.SetScreen(width, height, static_cast<int>(usable.x), static_cast<int>(usable.y));
     SDL_SetWindowSize(window.get(), scaling.WindowWidth(), scaling.WindowHeight());
     LimitWindowSize();
-    ScreenChanged(pendingEvents);
 }
 
 void SdlDisplay::ScreenChanged(std::vector<engine::InputEvent>& out) {

@@ -27,7 +27,7 @@ class SdlDisplay final : public Display {
 public:
     // Opens the window; throws std::runtime_error when SDL's video system, the window or a renderer
     // cannot be made. An accelerated renderer with vsync is preferred, SDL's software renderer taken
-    // otherwise.
+    // otherwise. A screen beyond the renderer's largest texture is cut to it, as in Resize.
     SdlDisplay(ScreenMetrics metrics, const std::string& title);
     ~SdlDisplay() override;
     SdlDisplay(const SdlDisplay&) = delete;
@@ -77,6 +77,9 @@ private:
     void HandleEvent(const SDL_Event& event, std::vector<engine::InputEvent>& out);
     // The window has a new size: unless it is the size that shows the current screen, the screen follows.
     void FollowWindowSize(std::vector<engine::InputEvent>& out);
+    // Takes a screen size, cut to the renderer's largest texture, and sizes the window to show it.
+    void ApplyScreenSize(int width, int height);
+    // A new screen texture for the new size, and the Resize event.
     void ScreenChanged(std::vector<engine::InputEvent>& out);
     // The Pause or Resume event, once per change.
     void SetPaused(bool pause, std::vector<engine::InputEvent>& out);
