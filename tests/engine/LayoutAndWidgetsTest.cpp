@@ -69,8 +69,8 @@ TEST(LayoutGroups, AColumnStacksAndSkipsInactiveChildren) {
     EXPECT_FLOAT_EQ(scene.ChildRect(2).y, 60);
     EXPECT_FLOAT_EQ(scene.ChildRect(2).width, 100);
 
-    auto& row = scene.engine->CreateObject("row", &scene.group).AddComponent<LinearLayoutGroup>(
-        LinearLayoutGroup::Direction::Horizontal);
+    auto& row = scene.engine->CreateObject("row", &scene.group)
+                    .AddComponent<LinearLayoutGroup>(LinearLayoutGroup::Direction::Horizontal);
     for (float width : {30.f, 70.f})
         scene.engine->CreateObject("cell", &row.Object()).Transform().SetSizeDelta({width, 20});
     row.Object().Transform().SetSizeDelta({400, 20});

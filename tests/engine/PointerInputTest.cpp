@@ -25,7 +25,8 @@ struct PointerScene {
     }
 
     // A button of the given size centred at a point of the canvas (origin at its centre, y up).
-    Button& AddButton(const std::string& name, GameObject& parent, Vec2 centre, Vec2 size, std::vector<std::string>& clicks) {
+    Button& AddButton(const std::string& name, GameObject& parent, Vec2 centre, Vec2 size,
+                      std::vector<std::string>& clicks) {
         GameObject& object = engine->CreateObject(name, &parent);
         object.Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         object.Transform().SetSizeDelta(size);
@@ -150,7 +151,7 @@ TEST_F(ScrollViewTest, InertiaCarriesTheContentOnAndSlowsItDownUntilStopped) {
 
 TEST_F(ScrollViewTest, AnElasticEndPullsTheContentBackAndTheNormalisedPositionFollows) {
     EXPECT_NEAR(scroll->NormalizedPosition().y, 1, 1e-4); // at the top
-    scene.Drag(kCentre, kCentre + Vec2{0, 400}, 10);     // pulled down past the top
+    scene.Drag(kCentre, kCentre + Vec2{0, 400}, 10);      // pulled down past the top
     EXPECT_LT(content->AnchoredPosition().y, 0);
     scene.engine.Frames(120);
     EXPECT_NEAR(content->AnchoredPosition().y, 0, 0.5);

@@ -16,7 +16,9 @@ public:
     std::vector<std::string> journal;
     bool ready = false;
 
-    void Note(const std::string& step) { journal.push_back(step + "@" + std::to_string(GetEngine().GetTime().FrameCount())); }
+    void Note(const std::string& step) {
+        journal.push_back(step + "@" + std::to_string(GetEngine().GetTime().FrameCount()));
+    }
 
     Task Waits() {
         Note("start");
@@ -122,9 +124,12 @@ TEST(Tasks, DelayedCallsRunOnceWhenDueEvenOnAnInactiveObjectAndDieWithIt) {
     Worker& worker = AddWorker(engine);
     std::vector<std::string> calls;
     engine.Frames(1);
-    worker.Invoke("Hello", [&] { calls.push_back("hello"); }, 0.25);
-    worker.Invoke("Later", [&] { calls.push_back("later"); }, 0.5);
-    worker.Invoke("Never", [&] { calls.push_back("never"); }, 1.0);
+    worker.Invoke(
+        "Hello", [&] { calls.push_back("hello"); }, 0.25);
+    worker.Invoke(
+        "Later", [&] { calls.push_back("later"); }, 0.5);
+    worker.Invoke(
+        "Never", [&] { calls.push_back("never"); }, 1.0);
     engine.Frames(20);
     EXPECT_EQ(calls, (std::vector<std::string>{"hello"}));
     worker.Object().SetActive(false); // only tasks stop with deactivation, as game engines do
