@@ -1,7 +1,8 @@
 #include "platform/headless/HeadlessDisplay.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -53,8 +54,7 @@ DrawCommand Solid(Rect destination, Color color, RectInt clip) {
     return command;
 }
 
-DrawCommand Textured(std::shared_ptr<const Texture> texture, Rect source, Rect destination, Color color,
-                     RectInt clip) {
+DrawCommand Textured(std::shared_ptr<const Texture> texture, Rect source, Rect destination, Color color, RectInt clip) {
     DrawCommand command = Solid(destination, color, clip);
     command.texture = std::move(texture);
     command.source = source;
@@ -73,8 +73,7 @@ DrawList SampleFrame(std::shared_ptr<const Texture> quadrants) {
     frame.height = 30;
     frame.clearColor = {0, 0, 1, 1};
     frame.commands.push_back(Solid({2, 2, 4, 4}, {1, 0, 0, 1}, kWholeScreen));
-    frame.commands.push_back(
-        Textured(quadrants, {0, 0, 2, 2}, {10, 2, 2, 2}, {1, 0.5f, 0.25f, 1}, kWholeScreen));
+    frame.commands.push_back(Textured(quadrants, {0, 0, 2, 2}, {10, 2, 2, 2}, {1, 0.5f, 0.25f, 1}, kWholeScreen));
     frame.commands.push_back(Textured(quadrants, {1, 0, 1, 1}, {16, 2, 1, 1}, Color::White(), kWholeScreen));
     frame.commands.push_back(Solid({0, 20, 40, 10}, {0, 1, 0, 1}, {10, 22, 5, 3}));
     frame.commands.push_back(Solid({30, 10, 5, 5}, {1, 1, 1, 0.5f}, kWholeScreen));

@@ -1,9 +1,9 @@
 #include "platform/sdl/SdlDisplay.h"
 
 #include <SDL.h>
-#include <cmath>
-#include <cstdlib>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -192,12 +192,9 @@ TEST_F(SdlDisplayTest, WindowEventsBecomeQuitPauseAndResume) {
         std::vector<Type> expected;
     };
     const Step steps[] = {
-        {"minimised", SDL_WINDOWEVENT_MINIMIZED, {Type::Pause}},
-        {"minimised again", SDL_WINDOWEVENT_MINIMIZED, {}},
-        {"restored", SDL_WINDOWEVENT_RESTORED, {Type::Resume}},
-        {"restored again", SDL_WINDOWEVENT_RESTORED, {}},
-        {"focus lost", SDL_WINDOWEVENT_FOCUS_LOST, {}},
-        {"closed", SDL_WINDOWEVENT_NONE, {Type::Quit}},
+        {"minimised", SDL_WINDOWEVENT_MINIMIZED, {Type::Pause}}, {"minimised again", SDL_WINDOWEVENT_MINIMIZED, {}},
+        {"restored", SDL_WINDOWEVENT_RESTORED, {Type::Resume}},  {"restored again", SDL_WINDOWEVENT_RESTORED, {}},
+        {"focus lost", SDL_WINDOWEVENT_FOCUS_LOST, {}},          {"closed", SDL_WINDOWEVENT_NONE, {Type::Quit}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -73,9 +74,7 @@ SDL_Event Other(Uint32 type) {
     return event;
 }
 
-InputEvent At(Type type, float x, float y, int pointer = 0) {
-    return InputEvent::Pointer(type, {x, y}, pointer);
-}
+InputEvent At(Type type, float x, float y, int pointer = 0) { return InputEvent::Pointer(type, {x, y}, pointer); }
 
 InputEvent Scrolled(float amount, float x, float y) {
     InputEvent event = At(Type::Wheel, x, y);
@@ -123,17 +122,11 @@ TEST(SdlInputTranslator, TranslatesEachKindOfSdlEvent) {
          true,
          {At(Type::PointerDown, 540, 480)}},
         {"finger lift at the corner", Finger(SDL_FINGERUP, 7, 1, 1), true, {At(Type::PointerUp, 1080, 1920)}},
-        {"touch made from the mouse is dropped",
-         Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f, SDL_MOUSE_TOUCHID),
-         true,
-         {}},
+        {"touch made from the mouse is dropped", Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f, SDL_MOUSE_TOUCHID), true, {}},
         {"wheel away from the user", Wheel(1.5f, 270, 480), true, {Scrolled(1.5f, 540, 960)}},
         {"flipped wheel is turned back", Wheel(2, 0, 0, SDL_MOUSEWHEEL_FLIPPED), true, {Scrolled(-2, 0, 0)}},
         {"escape", KeyDown(SDLK_ESCAPE), true, {InputEvent::KeyPress(Key::Escape)}},
-        {"the device's back button is escape",
-         KeyDown(SDLK_AC_BACK),
-         true,
-         {InputEvent::KeyPress(Key::Escape)}},
+        {"the device's back button is escape", KeyDown(SDLK_AC_BACK), true, {InputEvent::KeyPress(Key::Escape)}},
         {"letter a", KeyDown(SDLK_a), true, {InputEvent::KeyPress(Key::A)}},
         {"letter s", KeyDown(SDLK_s), true, {InputEvent::KeyPress(Key::S)}},
         {"letter z", KeyDown(SDLK_z), true, {InputEvent::KeyPress(Key::Z)}},
@@ -141,10 +134,7 @@ TEST(SdlInputTranslator, TranslatesEachKindOfSdlEvent) {
         {"keypad enter is return", KeyDown(SDLK_KP_ENTER), true, {InputEvent::KeyPress(Key::Return)}},
         {"held back button does not repeat", KeyDown(SDLK_AC_BACK, true), true, {}},
         {"held letter does not repeat", KeyDown(SDLK_a, true), true, {}},
-        {"held backspace repeats",
-         KeyDown(SDLK_BACKSPACE, true),
-         true,
-         {InputEvent::KeyPress(Key::Backspace)}},
+        {"held backspace repeats", KeyDown(SDLK_BACKSPACE, true), true, {InputEvent::KeyPress(Key::Backspace)}},
         {"unknown key", KeyDown(SDLK_F5), true, {}},
         {"typed text", Text("\xc3\xa9t\xc3\xa9"), true, {InputEvent::Typed("\xc3\xa9t\xc3\xa9")}},
         {"window event is not input", Other(SDL_WINDOWEVENT), false, {}},

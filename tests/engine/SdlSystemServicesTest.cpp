@@ -3,8 +3,9 @@
 #include "platform/sdl/SdlDisplay.h"
 
 #include <SDL.h>
-#include <cstdlib>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <optional>
 #include <string>
 

@@ -3,6 +3,7 @@
 #include "platform/sdl/SdlDrawListRenderer.h"
 
 #include <SDL.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <thread>
@@ -16,9 +17,7 @@ constexpr int kSmallestWindow = 160;
 constexpr auto kPacedFrame =
     std::chrono::duration_cast<FrameClock::Clock::duration>(std::chrono::duration<double>(1.0 / 60));
 
-[[noreturn]] void Fail(const std::string& what) {
-    throw std::runtime_error(what + ": " + SDL_GetError());
-}
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
 // The usable area (without task bars) of a desktop, zero when SDL cannot tell.
 engine::Vec2 UsableAreaOf(int displayIndex) {
@@ -49,24 +48,18 @@ SdlDisplay::VideoSystem::VideoSystem() {
         Fail("cannot start the video system");
 }
 
-SdlDisplay::VideoSystem::~VideoSystem() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
+SdlDisplay::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-void SdlDisplay::WindowDeleter::operator()(SDL_Window* w) const {
-    SDL_DestroyWindow(w);
-}
+void SdlDisplay::WindowDeleter::operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 
-void SdlDisplay::TextureDeleter::operator()(SDL_Texture* t) const {
-    SDL_DestroyTexture(t);
-}
+void SdlDisplay::TextureDeleter::operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
 
 SdlDisplay::SdlDisplay(ScreenMetrics metrics, const std::string& title)
     : dpi(metrics.dpi), scaling(OpeningScaling(metrics)), clock(FrameClock::Clock::now()),
       lastPresent(FrameClock::Clock::now()) {
     // Hidden until the renderer exists: an accelerated renderer may have to recreate the window.
-    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  scaling.WindowWidth(), scaling.WindowHeight(),
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, scaling.WindowWidth(),
+                                  scaling.WindowHeight(),
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (!window)
         Fail("cannot open the window");
@@ -135,9 +128,7 @@ engine::Vec2 SdlDisplay::UsableArea() const {
     return UsableAreaOf(std::max(0, SDL_GetWindowDisplayIndex(window.get())));
 }
 
-ScreenMetrics SdlDisplay::Metrics() const {
-    return {scaling.ScreenWidth(), scaling.ScreenHeight(), dpi};
-}
+ScreenMetrics SdlDisplay::Metrics() const { return {scaling.ScreenWidth(), scaling.ScreenHeight(), dpi}; }
 
 void SdlDisplay::PollEvents(std::vector<engine::InputEvent>& out) {
     out.insert(out.end(), pendingEvents.begin(), pendingEvents.end());
@@ -168,8 +159,7 @@ void SdlDisplay::HandleEvent(const SDL_Event& event, std::vector<engine::InputEv
             FollowWindowSize(out);
         else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
             SetPaused(true, out);
-        else if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
-                 event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+        else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
             SetPaused(false, out);
         return;
     default:
@@ -182,8 +172,7 @@ void SdlDisplay::SetPaused(bool pause, std::vector<engine::InputEvent>& out) {
     if (pause == paused)
         return;
     paused = pause;
-    out.push_back(
-        engine::InputEvent::Of(pause ? engine::InputEvent::Type::Pause : engine::InputEvent::Type::Resume));
+    out.push_back(engine::InputEvent::Of(pause ? engine::InputEvent::Type::Pause : engine::InputEvent::Type::Resume));
 }
 
 void SdlDisplay::FollowWindowSize(std::vector<engine::InputEvent>& out) {
@@ -247,9 +236,7 @@ void SdlDisplay::Present() {
     lastPresent = FrameClock::Clock::now();
 }
 
-double SdlDisplay::NextFrameSeconds() {
-    return clock.Next(FrameClock::Clock::now());
-}
+double SdlDisplay::NextFrameSeconds() { return clock.Next(FrameClock::Clock::now()); }
 
 void SdlDisplay::SetTextInput(bool active) {
     if (active)
