@@ -11,6 +11,8 @@ namespace {
 
 bool InRange(char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; }
 
+bool IsThaiLeadingVowel(char32_t c) { return InRange(c, 0x0E40, 0x0E44); }
+
 // Closing punctuation, small kana and the prolonged sound mark end up at the end of the line they follow.
 bool StaysWithPrevious(char32_t c) {
     constexpr std::u32string_view closing = U"!),.:;?]}、。〉》」』】〕〗〙〟ゝゞー・ヽヾ！），．：；？］｝｡｣､･";
@@ -24,12 +26,10 @@ bool StaysWithNext(char32_t c) {
     return opening.find(c) != std::u32string_view::npos;
 }
 
-// Thai has no spaces between words; as a simple rule, lines break between syllables, found as the
-// characters around which a syllable cannot end: after a leading vowel (sara e to sara ai maimalai),
-// and before a following vowel (sara a, sara aa, sara am, lakkhangyao) or the repetition mark.
+// Inside a Thai syllable: after a leading vowel (sara e to sara ai maimalai), and before a following
+// vowel (sara a, sara aa, sara am, lakkhangyao) or the repetition mark.
 bool ThaiSyllableContinues(char32_t previous, char32_t c) {
-    return InRange(previous, 0x0E40, 0x0E44) || c == 0x0E30 || c == 0x0E32 || c == 0x0E33 || c == 0x0E45 ||
-           c == 0x0E46;
+    return IsThaiLeadingVowel(previous) || c == 0x0E30 || c == 0x0E32 || c == 0x0E33 || c == 0x0E45 || c == 0x0E46;
 }
 
 constexpr char32_t kZeroWidthJoiner = 0x200D;
@@ -45,7 +45,10 @@ bool LineBreaker::StartsCluster(size_t i) const {
     if (IsCombiningMark(c) || IsDefaultIgnorable(c) || previous == kZeroWidthJoiner || InRange(c, 0x1160, 0x11FF)) {
         return false;
     }
-    return !(ScriptOf(previous) == Script::Thai && ScriptOf(c) == Script::Thai && ThaiSyllableContinues(previous, c));
+    // A consonant under a thanthakhat is silent and ends the syllable before it.
+    const bool silenced = i + 1 < text.size() && text[i + 1] == 0x0E4C;
+    return !(ScriptOf(previous) == Script::Thai && ScriptOf(c) == Script::Thai &&
+             (silenced || ThaiSyllableContinues(previous, c)));
 }
 
 bool LineBreaker::MayStartLineAt(size_t i) const {
@@ -64,7 +67,9 @@ bool LineBreaker::MayStartLineAt(size_t i) const {
     if (withoutSpaces(previous) || withoutSpaces(current)) {
         return true;
     }
-    return previous == Script::Thai && current == Script::Thai;
+    // Thai writes no spaces between words, and where its syllables end takes a dictionary to tell; as a
+    // simple rule its lines break only before a leading vowel, which always starts a syllable.
+    return previous == Script::Thai && IsThaiLeadingVowel(text[i]);
 }
 
 std::vector<LineRange> LineBreaker::Wrap(float wrapWidth, const WidthOf& widthOf) const {

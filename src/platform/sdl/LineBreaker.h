@@ -23,7 +23,7 @@ public:
     explicit LineBreaker(const std::u32string& paragraph) : text(paragraph) {}
 
     // Whether a wrapped line may start at character `i`: after breaking spaces, and between the
-    // characters of the scripts written without spaces (kanji, kana and Thai), though never before
+    // characters of kanji and kana, and before Thai leading vowels, though never before
     // closing punctuation nor after opening punctuation. Korean separates its words with spaces.
     bool MayStartLineAt(size_t i) const;
     // Whether `i` starts a new character as the reader sees it: not a mark on the one before it, nor
