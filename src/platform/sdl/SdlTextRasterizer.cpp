@@ -115,17 +115,7 @@ SdlTextRasterizer::Line SdlTextRasterizer::PlaceLine(const BidiParagraph& paragr
     for (const TextRun& run : itemizer.VisualRuns(paragraph, begin, end)) {
         PlacedRun placed{run, EncodeUtf8(std::u32string_view(paragraph.text).substr(run.begin, run.end - run.begin))};
         placed.x = line.width;
-        placed.width = RunWidth(run, placed.utf8, weight, pixelSize);
-        if (TTF_Font* font = fonts.Get(static_cast<size_t>(run.face), weight, pixelSize)) {
-            for (size_t i = run.begin; i < run.end; ++i) {
-                int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-                if (!IsDefaultIgnorable(paragraph.text[i]) &&
-                    TTF_GlyphMetrics32(font, paragraph.text[i], &minX, &maxX, &minY, &maxY, &advance) == 0) {
-                    placed.inkAbove = std::max(placed.inkAbove, maxY);
-                    placed.inkBelow = std::max(placed.inkBelow, -minY);
-                }
-            }
-        }
+        MeasureInk(placed, paragraph.text, weight, pixelSize);
         line.width += placed.width;
         line.inkAbove = std::max(line.inkAbove, placed.inkAbove);
         line.inkBelow = std::max(line.inkBelow, placed.inkBelow);
@@ -134,25 +124,56 @@ SdlTextRasterizer::Line SdlTextRasterizer::PlaceLine(const BidiParagraph& paragr
     return line;
 }
 
+void SdlTextRasterizer::MeasureInk(PlacedRun& placed, const std::u32string& text, FontWeight weight, int pixelSize) {
+    TTF_Font* font = fonts.Get(static_cast<size_t>(placed.run.face), weight, pixelSize);
+    if (font == nullptr) {
+        return;
+    }
+    const auto [width, height] = RunSize(placed.run, placed.utf8, weight, pixelSize);
+    placed.width = width;
+    for (size_t i = placed.run.begin; i < placed.run.end; ++i) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        if (!IsDefaultIgnorable(text[i]) &&
+            TTF_GlyphMetrics32(font, text[i], &minX, &maxX, &minY, &maxY, &advance) == 0) {
+            placed.inkAbove = std::max(placed.inkAbove, maxY);
+            placed.inkBelow = std::max(placed.inkBelow, -minY);
+        }
+    }
+    // The drawing has the font's full height and grows where glyphs reach beyond it. Growth below the
+    // descent is told by the glyph boxes; the rest of the growth is above the ascent, where shaping
+    // stacks marks higher than any single glyph reaches.
+    const int ascent = TTF_FontAscent(font);
+    const int fontHeight = TTF_FontHeight(font);
+    const int grownBelow = std::max(0, placed.inkBelow - (fontHeight - ascent));
+    placed.grownAbove = std::max(0, height - fontHeight - grownBelow);
+    if (placed.grownAbove > 0) {
+        placed.inkAbove = std::max(placed.inkAbove, ascent + placed.grownAbove);
+    }
+}
+
 int SdlTextRasterizer::LineWidth(const BidiParagraph& paragraph, size_t begin, size_t end, FontWeight weight,
                                  int pixelSize) {
     int width = 0;
     for (const TextRun& run : itemizer.VisualRuns(paragraph, begin, end)) {
-        width += RunWidth(run, EncodeUtf8(std::u32string_view(paragraph.text).substr(run.begin, run.end - run.begin)),
-                          weight, pixelSize);
+        const std::string utf8 = EncodeUtf8(std::u32string_view(paragraph.text).substr(run.begin, run.end - run.begin));
+        width += RunSize(run, utf8, weight, pixelSize).first;
     }
     return width;
 }
 
-int SdlTextRasterizer::RunWidth(const TextRun& run, const std::string& utf8, FontWeight weight, int pixelSize) {
+std::pair<int, int> SdlTextRasterizer::RunSize(const TextRun& run, const std::string& utf8, FontWeight weight,
+                                               int pixelSize) {
     TTF_Font* font = fonts.Get(static_cast<size_t>(run.face), weight, pixelSize);
     int width = 0;
     int height = 0;
     if (font == nullptr || utf8.empty()) {
-        return 0;
+        return {0, 0};
     }
     PrepareShaping(font, run);
-    return TTF_SizeUTF8(font, utf8.c_str(), &width, &height) == 0 ? width : 0;
+    if (TTF_SizeUTF8(font, utf8.c_str(), &width, &height) != 0) {
+        return {0, 0};
+    }
+    return {width, height};
 }
 
 void SdlTextRasterizer::Align(Layout& layout, const TextRequest& request) const {
@@ -185,13 +206,7 @@ void SdlTextRasterizer::DrawRun(const PlacedRun& placed, const Line& line, const
     if (surface == nullptr) {
         return;
     }
-    // The surface holds the font's full height and grows where glyphs reach beyond it; growth below
-    // the descent is told by the glyph boxes, the rest of the growth is above the ascent.
-    const int ascent = TTF_FontAscent(font);
-    const int fontHeight = TTF_FontHeight(font);
-    const int grownBelow = std::max(0, placed.inkBelow - (fontHeight - ascent));
-    const int grownAbove = std::max(0, surface->h - fontHeight - grownBelow);
-    const int top = line.baseline - ascent - grownAbove;
+    const int top = line.baseline - TTF_FontAscent(font) - placed.grownAbove;
     SDL_LockSurface(surface.get());
     for (int y = 0; y < surface->h; ++y) {
         const int imageY = top + y;
