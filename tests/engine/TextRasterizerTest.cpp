@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -239,6 +240,28 @@ TEST(TextRasterizerTest, InvalidUtf8IsDrawnWithoutFailing) {
         EXPECT_EQ(image.lineCount, 1);
         ExpectMeasureMatchesRender(text, request, image);
         text.MissingGlyphs(bytes);
+    }
+}
+
+TEST(TextRasterizerTest, SizesThatAreNotNumbersFallBackToThePlainestLayout) {
+    SdlTextRasterizer text(TestFonts());
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    struct OddCase {
+        float pixelSize;
+        float wrapWidth;
+        float lineSpacing;
+    };
+    for (const OddCase& c :
+         {OddCase{nan, 0, 1}, OddCase{-5, 0, 1}, OddCase{1e9f, 0, 1}, OddCase{40, nan, 1}, OddCase{40, infinity, 1},
+          OddCase{40, -infinity, 1}, OddCase{40, 0, nan}, OddCase{40, 0, -3}, OddCase{40, 0, infinity}}) {
+        SCOPED_TRACE(testing::Message() << c.pixelSize << " " << c.wrapWidth << " " << c.lineSpacing);
+        TextRequest request = Request("Clear\nmore", c.wrapWidth);
+        request.pixelSize = c.pixelSize;
+        request.lineSpacing = c.lineSpacing;
+        const TextImage image = text.Render(request);
+        EXPECT_EQ(image.lineCount, 2);
+        ExpectMeasureMatchesRender(text, request, image);
     }
 }
 

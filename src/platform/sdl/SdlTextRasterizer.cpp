@@ -31,6 +31,16 @@ void PrepareShaping(TTF_Font* font, const TextRun& run) {
     TTF_SetFontDirection(font, run.RightToLeft() ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
 }
 
+// Requests come from scene values and layout arithmetic; sizes that are not finite numbers fall back
+// to the plainest layout instead of reaching integer conversions.
+float Finite(float value, float fallback, float lowest, float highest) {
+    return std::isfinite(value) ? std::clamp(value, lowest, highest) : fallback;
+}
+
+constexpr float kLargestPixelSize = 2048;
+constexpr float kWidestWrap = 1 << 20;
+constexpr float kLargestLineSpacing = 16;
+
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
@@ -76,7 +86,8 @@ std::u32string SdlTextRasterizer::MissingGlyphs(std::string_view text) {
 
 SdlTextRasterizer::Layout SdlTextRasterizer::Lay(const TextRequest& request) {
     Layout layout;
-    layout.pixelSize = std::max(1, static_cast<int>(std::lround(request.pixelSize)));
+    layout.pixelSize = static_cast<int>(std::lround(Finite(request.pixelSize, 1, 1, kLargestPixelSize)));
+    layout.wrapWidth = Finite(request.wrapWidth, 0, 0, kWidestWrap);
     layout.weight = request.bold ? FontWeight::Bold : FontWeight::Regular;
     const int lead = fonts.FirstUsableFace();
     TTF_Font* leadFont = lead < 0 ? nullptr : fonts.Get(static_cast<size_t>(lead), layout.weight, layout.pixelSize);
@@ -89,7 +100,7 @@ SdlTextRasterizer::Layout SdlTextRasterizer::Lay(const TextRequest& request) {
         const auto widthOf = [&](size_t begin, size_t end) {
             return static_cast<float>(LineWidth(paragraph, begin, end, layout.weight, layout.pixelSize));
         };
-        for (const LineRange& range : breaker.Wrap(request.wrapWidth, widthOf)) {
+        for (const LineRange& range : breaker.Wrap(layout.wrapWidth, widthOf)) {
             layout.lines.push_back(PlaceLine(paragraph, range.begin, range.end, layout.weight, layout.pixelSize));
         }
     }
@@ -97,8 +108,8 @@ SdlTextRasterizer::Layout SdlTextRasterizer::Lay(const TextRequest& request) {
     // glyphs reach higher, or the last line's lower, than that face.
     const int ascent = TTF_FontAscent(leadFont);
     const int descent = TTF_FontHeight(leadFont) - ascent;
-    const int pitch =
-        std::max(0, static_cast<int>(std::lround(TTF_FontLineSkip(leadFont) * std::max(0.0f, request.lineSpacing))));
+    const int pitch = std::max(0, static_cast<int>(std::lround(TTF_FontLineSkip(leadFont) *
+                                                               Finite(request.lineSpacing, 1, 0, kLargestLineSpacing))));
     const int above = std::max(ascent, layout.lines.front().inkAbove);
     const int below = std::max(descent, layout.lines.back().inkBelow);
     for (size_t i = 0; i < layout.lines.size(); ++i) {
@@ -182,7 +193,7 @@ void SdlTextRasterizer::Align(Layout& layout, const TextRequest& request) const 
         widest = std::max(widest, line.width);
     }
     // A wrapped block is as wide as the wrap width, unless one character alone is wider.
-    layout.width = request.wrapWidth > 0 ? std::max(widest, static_cast<int>(std::ceil(request.wrapWidth))) : widest;
+    layout.width = layout.wrapWidth > 0 ? std::max(widest, static_cast<int>(std::ceil(layout.wrapWidth))) : widest;
     for (Line& line : layout.lines) {
         const int room = layout.width - line.width;
         const int offset = request.align == TextAlign::Left ? 0 : request.align == TextAlign::Right ? room : room / 2;

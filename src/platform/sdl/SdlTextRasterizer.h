@@ -47,6 +47,7 @@ private:
         int width = 0;
         int height = 0;
         int pixelSize = 0;
+        float wrapWidth = 0;
         FontWeight weight = FontWeight::Regular;
         std::vector<Line> lines;
     };
