@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -93,6 +94,7 @@ const std::vector<Sample> kSamples{
     {"japanese", "レイヤーをリセット"},
     {"korean", "레이어 초기화"},
     {"chinese", "上午 下午 星期"},
+    {"mixed_scripts", "Clear مسح クリア ล้าง 지우기 16"},
 };
 
 TEST(TextRasterizerTest, DrawsEveryScriptWithoutMissingGlyphs) {
@@ -241,6 +243,28 @@ TEST(TextRasterizerTest, InvalidUtf8IsDrawnWithoutFailing) {
     }
 }
 
+TEST(TextRasterizerTest, SizesThatAreNotNumbersFallBackToThePlainestLayout) {
+    SdlTextRasterizer text(TestFonts());
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    struct OddCase {
+        float pixelSize;
+        float wrapWidth;
+        float lineSpacing;
+    };
+    for (const OddCase& c :
+         {OddCase{nan, 0, 1}, OddCase{-5, 0, 1}, OddCase{1e9f, 0, 1}, OddCase{40, nan, 1}, OddCase{40, infinity, 1},
+          OddCase{40, -infinity, 1}, OddCase{40, 0, nan}, OddCase{40, 0, -3}, OddCase{40, 0, infinity}}) {
+        SCOPED_TRACE(testing::Message() << c.pixelSize << " " << c.wrapWidth << " " << c.lineSpacing);
+        TextRequest request = Request("Clear\nmore", c.wrapWidth);
+        request.pixelSize = c.pixelSize;
+        request.lineSpacing = c.lineSpacing;
+        const TextImage image = text.Render(request);
+        EXPECT_EQ(image.lineCount, 2);
+        ExpectMeasureMatchesRender(text, request, image);
+    }
+}
+
 TEST(TextRasterizerTest, LineBreaksAndLineSpacingSetTheHeight) {
     SdlTextRasterizer text(TestFonts());
     const auto heightOf = [&](const char* value, float lineSpacing) {
@@ -255,6 +279,25 @@ TEST(TextRasterizerTest, LineBreaksAndLineSpacingSetTheHeight) {
     EXPECT_EQ(heightOf("a\n\nb", 1), heightOf("a", 1) + 2 * pitch);
     EXPECT_NEAR(heightOf("a\nb\nc", 2), heightOf("a", 1) + 4 * pitch, 2);
     EXPECT_EQ(text.Render(Request("a\n\nb\n")).lineCount, 4);
+}
+
+TEST(TextRasterizerTest, TheBlockGrowsForGlyphsReachingBeyondTheFirstFont) {
+    SdlTextRasterizer text(TestFonts());
+    const TextImage plain = text.Render(Request("Reset"));
+    struct GrowthCase {
+        const char* text;
+        bool above;
+    };
+    // Marks stacked by shaping, and the deep Arabic descenders of a font with other metrics.
+    for (const GrowthCase& c : {GrowthCase{"Reset A\u0308\u0301\u0308\u0301", true},
+                                GrowthCase{"Reset \u0639\u0634\u0648\u0627\u0626\u064A", false}}) {
+        SCOPED_TRACE(c.text);
+        const TextImage grown = text.Render(Request(c.text));
+        EXPECT_GT(grown.height, plain.height);
+        // Growth above moves the baseline down by as much: the "R" is drawn that much lower.
+        const int shift = c.above ? grown.height - plain.height : 0;
+        EXPECT_EQ(InkIn(grown, 0, 20, shift, shift + plain.height), InkIn(plain, 0, 20));
+    }
 }
 
 TEST(TextRasterizerTest, BoldDrawsHeavierStrokes) {

@@ -31,6 +31,16 @@ void PrepareShaping(TTF_Font* font, const TextRun& run) {
     TTF_SetFontDirection(font, run.RightToLeft() ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
 }
 
+// Requests come from scene values and layout arithmetic; sizes that are not finite numbers fall back
+// to the plainest layout instead of reaching integer conversions.
+float Finite(float value, float fallback, float lowest, float highest) {
+    return std::isfinite(value) ? std::clamp(value, lowest, highest) : fallback;
+}
+
+constexpr float kLargestPixelSize = 2048;
+constexpr float kWidestWrap = 1 << 20;
+constexpr float kLargestLineSpacing = 16;
+
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
@@ -76,7 +86,8 @@ std::u32string SdlTextRasterizer::MissingGlyphs(std::string_view text) {
 
 SdlTextRasterizer::Layout SdlTextRasterizer::Lay(const TextRequest& request) {
     Layout layout;
-    layout.pixelSize = std::max(1, static_cast<int>(std::lround(request.pixelSize)));
+    layout.pixelSize = static_cast<int>(std::lround(Finite(request.pixelSize, 1, 1, kLargestPixelSize)));
+    layout.wrapWidth = Finite(request.wrapWidth, 0, 0, kWidestWrap);
     layout.weight = request.bold ? FontWeight::Bold : FontWeight::Regular;
     const int lead = fonts.FirstUsableFace();
     TTF_Font* leadFont = lead < 0 ? nullptr : fonts.Get(static_cast<size_t>(lead), layout.weight, layout.pixelSize);
@@ -89,7 +100,7 @@ SdlTextRasterizer::Layout SdlTextRasterizer::Lay(const TextRequest& request) {
         const auto widthOf = [&](size_t begin, size_t end) {
             return static_cast<float>(LineWidth(paragraph, begin, end, layout.weight, layout.pixelSize));
         };
-        for (const LineRange& range : breaker.Wrap(request.wrapWidth, widthOf)) {
+        for (const LineRange& range : breaker.Wrap(layout.wrapWidth, widthOf)) {
             layout.lines.push_back(PlaceLine(paragraph, range.begin, range.end, layout.weight, layout.pixelSize));
         }
     }
@@ -97,8 +108,8 @@ SdlTextRasterizer::Layout SdlTextRasterizer::Lay(const TextRequest& request) {
     // glyphs reach higher, or the last line's lower, than that face.
     const int ascent = TTF_FontAscent(leadFont);
     const int descent = TTF_FontHeight(leadFont) - ascent;
-    const int pitch =
-        std::max(0, static_cast<int>(std::lround(TTF_FontLineSkip(leadFont) * std::max(0.0f, request.lineSpacing))));
+    const int pitch = std::max(0, static_cast<int>(std::lround(TTF_FontLineSkip(leadFont) *
+                                                               Finite(request.lineSpacing, 1, 0, kLargestLineSpacing))));
     const int above = std::max(ascent, layout.lines.front().inkAbove);
     const int below = std::max(descent, layout.lines.back().inkBelow);
     for (size_t i = 0; i < layout.lines.size(); ++i) {
@@ -115,17 +126,7 @@ SdlTextRasterizer::Line SdlTextRasterizer::PlaceLine(const BidiParagraph& paragr
     for (const TextRun& run : itemizer.VisualRuns(paragraph, begin, end)) {
         PlacedRun placed{run, EncodeUtf8(std::u32string_view(paragraph.text).substr(run.begin, run.end - run.begin))};
         placed.x = line.width;
-        placed.width = RunWidth(run, placed.utf8, weight, pixelSize);
-        if (TTF_Font* font = fonts.Get(static_cast<size_t>(run.face), weight, pixelSize)) {
-            for (size_t i = run.begin; i < run.end; ++i) {
-                int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-                if (!IsDefaultIgnorable(paragraph.text[i]) &&
-                    TTF_GlyphMetrics32(font, paragraph.text[i], &minX, &maxX, &minY, &maxY, &advance) == 0) {
-                    placed.inkAbove = std::max(placed.inkAbove, maxY);
-                    placed.inkBelow = std::max(placed.inkBelow, -minY);
-                }
-            }
-        }
+        MeasureInk(placed, paragraph.text, weight, pixelSize);
         line.width += placed.width;
         line.inkAbove = std::max(line.inkAbove, placed.inkAbove);
         line.inkBelow = std::max(line.inkBelow, placed.inkBelow);
@@ -134,25 +135,56 @@ SdlTextRasterizer::Line SdlTextRasterizer::PlaceLine(const BidiParagraph& paragr
     return line;
 }
 
+void SdlTextRasterizer::MeasureInk(PlacedRun& placed, const std::u32string& text, FontWeight weight, int pixelSize) {
+    TTF_Font* font = fonts.Get(static_cast<size_t>(placed.run.face), weight, pixelSize);
+    if (font == nullptr) {
+        return;
+    }
+    const auto [width, height] = RunSize(placed.run, placed.utf8, weight, pixelSize);
+    placed.width = width;
+    for (size_t i = placed.run.begin; i < placed.run.end; ++i) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        if (!IsDefaultIgnorable(text[i]) &&
+            TTF_GlyphMetrics32(font, text[i], &minX, &maxX, &minY, &maxY, &advance) == 0) {
+            placed.inkAbove = std::max(placed.inkAbove, maxY);
+            placed.inkBelow = std::max(placed.inkBelow, -minY);
+        }
+    }
+    // The drawing has the font's full height and grows where glyphs reach beyond it. Growth below the
+    // descent is told by the glyph boxes; the rest of the growth is above the ascent, where shaping
+    // stacks marks higher than any single glyph reaches.
+    const int ascent = TTF_FontAscent(font);
+    const int fontHeight = TTF_FontHeight(font);
+    const int grownBelow = std::max(0, placed.inkBelow - (fontHeight - ascent));
+    placed.grownAbove = std::max(0, height - fontHeight - grownBelow);
+    if (placed.grownAbove > 0) {
+        placed.inkAbove = std::max(placed.inkAbove, ascent + placed.grownAbove);
+    }
+}
+
 int SdlTextRasterizer::LineWidth(const BidiParagraph& paragraph, size_t begin, size_t end, FontWeight weight,
                                  int pixelSize) {
     int width = 0;
     for (const TextRun& run : itemizer.VisualRuns(paragraph, begin, end)) {
-        width += RunWidth(run, EncodeUtf8(std::u32string_view(paragraph.text).substr(run.begin, run.end - run.begin)),
-                          weight, pixelSize);
+        const std::string utf8 = EncodeUtf8(std::u32string_view(paragraph.text).substr(run.begin, run.end - run.begin));
+        width += RunSize(run, utf8, weight, pixelSize).first;
     }
     return width;
 }
 
-int SdlTextRasterizer::RunWidth(const TextRun& run, const std::string& utf8, FontWeight weight, int pixelSize) {
+std::pair<int, int> SdlTextRasterizer::RunSize(const TextRun& run, const std::string& utf8, FontWeight weight,
+                                               int pixelSize) {
     TTF_Font* font = fonts.Get(static_cast<size_t>(run.face), weight, pixelSize);
     int width = 0;
     int height = 0;
     if (font == nullptr || utf8.empty()) {
-        return 0;
+        return {0, 0};
     }
     PrepareShaping(font, run);
-    return TTF_SizeUTF8(font, utf8.c_str(), &width, &height) == 0 ? width : 0;
+    if (TTF_SizeUTF8(font, utf8.c_str(), &width, &height) != 0) {
+        return {0, 0};
+    }
+    return {width, height};
 }
 
 void SdlTextRasterizer::Align(Layout& layout, const TextRequest& request) const {
@@ -161,7 +193,7 @@ void SdlTextRasterizer::Align(Layout& layout, const TextRequest& request) const 
         widest = std::max(widest, line.width);
     }
     // A wrapped block is as wide as the wrap width, unless one character alone is wider.
-    layout.width = request.wrapWidth > 0 ? std::max(widest, static_cast<int>(std::ceil(request.wrapWidth))) : widest;
+    layout.width = layout.wrapWidth > 0 ? std::max(widest, static_cast<int>(std::ceil(layout.wrapWidth))) : widest;
     for (Line& line : layout.lines) {
         const int room = layout.width - line.width;
         const int offset = request.align == TextAlign::Left ? 0 : request.align == TextAlign::Right ? room : room / 2;
@@ -185,13 +217,7 @@ void SdlTextRasterizer::DrawRun(const PlacedRun& placed, const Line& line, const
     if (surface == nullptr) {
         return;
     }
-    // The surface holds the font's full height and grows where glyphs reach beyond it; growth below
-    // the descent is told by the glyph boxes, the rest of the growth is above the ascent.
-    const int ascent = TTF_FontAscent(font);
-    const int fontHeight = TTF_FontHeight(font);
-    const int grownBelow = std::max(0, placed.inkBelow - (fontHeight - ascent));
-    const int grownAbove = std::max(0, surface->h - fontHeight - grownBelow);
-    const int top = line.baseline - ascent - grownAbove;
+    const int top = line.baseline - TTF_FontAscent(font) - placed.grownAbove;
     SDL_LockSurface(surface.get());
     for (int y = 0; y < surface->h; ++y) {
         const int imageY = top + y;

@@ -6,6 +6,7 @@
 #include "platform/sdl/TextItemizer.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::sdl {
@@ -23,8 +24,9 @@ public:
     std::u32string MissingGlyphs(std::string_view text) override;
 
 private:
-    // A run placed on its line: its shaped width, and how far its glyphs reach above and below the
-    // baseline (from the glyphs' own boxes, before shaping moves marks).
+    // A run placed on its line: its shaped width, how far its glyphs reach above and below the
+    // baseline, and how many rows the font library adds to its drawing above the font's ascent for
+    // glyphs that reach higher (marks stacked by shaping).
     struct PlacedRun {
         TextRun run;
         std::string utf8;
@@ -32,6 +34,7 @@ private:
         int width = 0;
         int inkAbove = 0;
         int inkBelow = 0;
+        int grownAbove = 0;
     };
     struct Line {
         std::vector<PlacedRun> runs;
@@ -44,6 +47,7 @@ private:
         int width = 0;
         int height = 0;
         int pixelSize = 0;
+        float wrapWidth = 0;
         FontWeight weight = FontWeight::Regular;
         std::vector<Line> lines;
     };
@@ -51,7 +55,9 @@ private:
     Layout Lay(const TextRequest& request);
     Line PlaceLine(const BidiParagraph& paragraph, size_t begin, size_t end, FontWeight weight, int pixelSize);
     int LineWidth(const BidiParagraph& paragraph, size_t begin, size_t end, FontWeight weight, int pixelSize);
-    int RunWidth(const TextRun& run, const std::string& utf8, FontWeight weight, int pixelSize);
+    // The size of the run's drawing; zero when its font does not open.
+    std::pair<int, int> RunSize(const TextRun& run, const std::string& utf8, FontWeight weight, int pixelSize);
+    void MeasureInk(PlacedRun& placed, const std::u32string& text, FontWeight weight, int pixelSize);
     void Align(Layout& layout, const TextRequest& request) const;
     void DrawRun(const PlacedRun& run, const Line& line, const Layout& layout, TextImage& image);
 
