@@ -47,9 +47,7 @@ void EditorLayout::Arrange() {
     }
 }
 
-int EditorLayout::CellsInRow() const {
-    return arrangedFor.x > arrangedFor.y ? 4 : 5;
-}
+int EditorLayout::CellsInRow() const { return arrangedFor.x > arrangedFor.y ? 4 : 5; }
 
 void EditorLayout::OnCreate() {
     Arrange();

@@ -53,8 +53,7 @@ ui::TabIcon& BuildTabButton(engine::Engine& engine, GameObject& templates, Inter
     root.Transform().SetSizeDelta({200, 200});
     GameObject& body = Filling(engine, "Body", root);
     auto& background = AddImage(Filling(engine, "BG", body), art.Get("button"), engine::Color::White(), true);
-    auto& border =
-        AddImage(Filling(engine, "Border", body), art.Get("cell_highlight"), engine::Color::White());
+    auto& border = AddImage(Filling(engine, "Border", body), art.Get("cell_highlight"), engine::Color::White());
     // Not named after its field: "Icon" belongs to the grid cells, which scripts tap by that name.
     auto& icon = AddImage(Filling(engine, "IconPicture", body, 22), nullptr, engine::Color::White());
     icon.SetPreserveAspect(true);
@@ -154,16 +153,14 @@ void BindValues(engine::SceneValues& values, EditorScene& scene) {
 
 } // namespace
 
-EditorScene EditorScene::Build(engine::Engine& engine, GameObject& root, engine::SceneValues& values) {
+EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, engine::SceneValues& values) {
     InterfaceArt art(engine.GetResources());
     EditorScene scene;
-    scene.canvas = root.GetComponent<engine::Canvas>();
-    if (!scene.canvas)
-        scene.canvas = &root.AddComponent<engine::Canvas>();
+    GameObject& root = engine.CreateObject("Canvas", &sceneRoot);
+    scene.canvas = &root.AddComponent<engine::Canvas>();
     scene.canvas->clearColor = ui::Theme::Background();
     scene.theme = &root.AddComponent<ui::Theme>();
-    scene.theme->Backgrounds.push_back(
-        &AddImage(Filling(engine, "Background", root), nullptr, engine::Color::White()));
+    scene.theme->Backgrounds.push_back(&AddImage(Filling(engine, "Background", root), nullptr, engine::Color::White()));
 
     GameObject& avatarArea = engine.CreateObject("AvatarArea", &root);
     scene.theme->Borders.push_back(

@@ -22,7 +22,7 @@ namespace scene {
 
 class EditorLayout;
 
-// Builds the editor scene under a root object: the canvas, the avatar square with the hub and its
+// Builds the editor scene under a root object: a canvas with the avatar square with the hub and its
 // templates, the tab strip, the parts grid and the banner strip, themed and laid out for the screen, and
 // binds the scene values of its components. The app's scene entry point and the tests call Build; the
 // returned record points at the parts that scripts and tests look at.

@@ -53,7 +53,7 @@ struct EditorHarness {
     scene::EditorScene scene;
 
     explicit EditorHarness(const std::filesystem::path& assets) : engine(assets) {
-        root = &engine->CreateObject("Canvas");
+        root = &engine->CreateObject("Scene");
         root->SetActive(false);
         scene = scene::EditorScene::Build(*engine, *root, values);
     }
@@ -64,9 +64,7 @@ struct EditorHarness {
     bool Logged(const std::string& line) const {
         return std::find(engine.log.begin(), engine.log.end(), line) != engine.log.end();
     }
-    long CountLogged(const std::string& line) const {
-        return std::count(engine.log.begin(), engine.log.end(), line);
-    }
+    long CountLogged(const std::string& line) const { return std::count(engine.log.begin(), engine.log.end(), line); }
 };
 
 } // namespace apptest

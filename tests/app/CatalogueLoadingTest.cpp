@@ -66,8 +66,7 @@ TEST(CatalogueLoading, BuildsTheTreeTabsAndContainersOfThreeLayers) {
     EXPECT_FALSE(layers.layersDictionary.ContainsKey("hair_back"));
     EXPECT_EQ(layers.layersDictionary.Find("eyes")->z, -1);
 
-    EXPECT_EQ(LoadedTitles(layers),
-              (std::vector<std::string>{"eyes", "background", "hair_back", "hair_front"}));
+    EXPECT_EQ(LoadedTitles(layers), (std::vector<std::string>{"eyes", "background", "hair_back", "hair_front"}));
     const engine::GameObject& hub = layers.Object();
     ASSERT_EQ(hub.ChildCount(), 4u);
     for (size_t i = 0; i < hub.ChildCount(); ++i)
@@ -116,8 +115,7 @@ TEST(CatalogueLoading, PartsEndAtTheFirstMissingPreview) {
 
 TEST(CatalogueLoading, FirstStartUnlocksHalfOfEveryLayer) {
     CatalogueFixture catalogue;
-    catalogue.Xml(
-        R"(<parts><part file="seven" z="1" /><part file="single" z="2" nullable="true" /></parts>)");
+    catalogue.Xml(R"(<parts><part file="seven" z="1" /><part file="single" z="2" nullable="true" /></parts>)");
     catalogue.Previews("seven", 0, 7);
     catalogue.Previews("single", 0, 1);
     EditorHarness editor(catalogue.folder.path);
@@ -135,6 +133,8 @@ struct NewContentCase {
     std::vector<std::pair<std::string, int>> stored; // 0: no counter
     int expected;
 };
+
+void PrintTo(const NewContentCase& c, std::ostream* out) { *out << c.name; }
 
 class HasNewContent : public ::testing::TestWithParam<NewContentCase> {};
 
@@ -155,13 +155,12 @@ TEST_P(HasNewContent, FollowsTheLastLayerThatChangedIt) {
     EXPECT_EQ(editor.scene.layers->HasNewContent, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HasNewContent,
-    ::testing::Values(NewContentCase{"AllUnlocked", {{"hat", 4}, {"eyes", 4}}, -1},
-                      NewContentCase{"LockedThenFirstSeen", {{"hat", 2}, {"eyes", 0}}, 0},
-                      NewContentCase{"FirstSeenThenLocked", {{"eyes", 0}, {"hat", 2}}, 1},
-                      NewContentCase{"OnlyBackgroundLocked", {{"background", 1}, {"hat", 4}}, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HasNewContent,
+                         ::testing::Values(NewContentCase{"AllUnlocked", {{"hat", 4}, {"eyes", 4}}, -1},
+                                           NewContentCase{"LockedThenFirstSeen", {{"hat", 2}, {"eyes", 0}}, 0},
+                                           NewContentCase{"FirstSeenThenLocked", {{"eyes", 0}, {"hat", 2}}, 1},
+                                           NewContentCase{"OnlyBackgroundLocked", {{"background", 1}, {"hat", 4}}, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CatalogueLoading, ParentFlagsPassToChildren) {
     CatalogueFixture catalogue;
@@ -209,8 +208,7 @@ TEST(CatalogueLoading, TabsNeedMoreThanOnePartOrANullableLayerAndAPaletteNeedsCo
     editor.Start();
     EXPECT_EQ(TabTitles(*editor.scene.tabViewController),
               (std::vector<std::string>{"onenull", "tagged", "painted", "painted palette"}));
-    EXPECT_EQ(editor.scene.layers->currentLayer->title, "onenull")
-        << "without a background the first tab's layer";
+    EXPECT_EQ(editor.scene.layers->currentLayer->title, "onenull") << "without a background the first tab's layer";
 }
 
 TEST(CatalogueLoading, CatalogueWithoutTabsStartsWithoutACurrentLayer) {

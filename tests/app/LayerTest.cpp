@@ -50,8 +50,8 @@ protected:
     Layer& Leaf(const std::string& title, const std::string& flags = "", const std::string& tag = "") {
         bool multiselect = flags.find('m') != std::string::npos;
         bool nullable = multiselect || flags.find('n') != std::string::npos;
-        made.push_back(std::make_unique<Layer>(title, 0, tag.empty() ? title : tag, multiselect, nullable,
-                                               false, false, prefab));
+        made.push_back(
+            std::make_unique<Layer>(title, 0, tag.empty() ? title : tag, multiselect, nullable, false, false, prefab));
         Layer& layer = *made.back();
         engine::GameObject& container = engine->CreateObject(title, canvas);
         container.Transform().SetSizeDelta({1024, 1024});
@@ -206,8 +206,7 @@ TEST_F(LayerTest, ResetSelectsPartZeroClearKeepsThePartBothWhitenTheOwnTag) {
         bool reset;
         std::vector<int> parts;
     };
-    for (const Case& c :
-         std::vector<Case>{{"", true, {0}}, {"", false, {3}}, {"n", true, {}}, {"n", false, {}}}) {
+    for (const Case& c : std::vector<Case>{{"", true, {0}}, {"", false, {3}}, {"n", true, {}}, {"n", false, {}}}) {
         Layer& layer = Leaf("hat", c.flags);
         layer.SetPart(3);
         layer.SetColor("hat", red);

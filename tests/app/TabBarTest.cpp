@@ -66,8 +66,7 @@ TEST_F(TabBarTest, AddTabMakesTheNewTabCurrentWithoutSelectingIt) {
     EXPECT_EQ(tabs.currentTab, 3);
     EXPECT_EQ(Scales(), (std::vector<float>{1.18f, 1, 1, 1}));
     tabs.ChangeTab(1);
-    EXPECT_EQ(Scales(), (std::vector<float>{1.18f, 1.18f, 1, 1}))
-        << "only the tab at currentTab is deselected";
+    EXPECT_EQ(Scales(), (std::vector<float>{1.18f, 1.18f, 1, 1})) << "only the tab at currentTab is deselected";
 }
 
 TEST_F(TabBarTest, StartSelectsTheFirstTabOnly) {
@@ -131,9 +130,7 @@ TEST_F(TabBarTest, PointerSlidesTwentyTwoTabsASecond) {
 }
 
 TEST_F(TabBarTest, RgbRowsShowAndHideWithTheirButtons) {
-    auto make = [&](const char* name) -> engine::GameObject& {
-        return editor.engine->CreateObject(name, editor.root);
-    };
+    auto make = [&](const char* name) -> engine::GameObject& { return editor.engine->CreateObject(name, editor.root); };
     engine::GameObject& row = make("R");
     engine::GameObject& show = make("show");
     engine::GameObject& hide = make("hide");
