@@ -123,10 +123,12 @@ TEST_F(PartsGridTest, LockedCellsAreGreyWithTheBackgroundGalleryCellOnTop) {
     for (const auto& [title, whiteUpTo] : std::vector<std::pair<std::string, int>>{{"background", 3}, {"hat", 2}}) {
         editor.engine->GetSettings().SetInt("unlocks-" + title, 3);
         Fill(title, 10);
-        for (const TableCell* cell : grid.cachePool)
-            if (cell->image->Object().ActiveSelf())
-                EXPECT_EQ(cell->image->GetColor(), cell->currentNumber <= whiteUpTo ? engine::Color::White() : grey)
-                    << title << " element " << cell->currentNumber;
+        for (const TableCell* cell : grid.cachePool) {
+            if (!cell->image->Object().ActiveSelf())
+                continue;
+            EXPECT_EQ(cell->image->GetColor(), cell->currentNumber <= whiteUpTo ? engine::Color::White() : grey)
+                << title << " element " << cell->currentNumber;
+        }
     }
 }
 
