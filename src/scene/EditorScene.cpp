@@ -52,9 +52,12 @@ ui::TabIcon& BuildTabButton(engine::Engine& engine, GameObject& templates, Inter
     root.Transform().SetPivot({0, 0.5f});
     root.Transform().SetSizeDelta({200, 200});
     GameObject& body = Filling(engine, "Body", root);
-    // Inset so that the selected button, scaled by 1.18, still fits the 233-unit strip.
-    auto& background = AddImage(Filling(engine, "BG", body, 8), art.Get("button"), engine::Color::White(), true);
+    // Inset so that the selected button, scaled by 1.18, still fits the 233-unit strip. Square art drawn
+    // whole: slices of a scaled-up button would show seams.
+    auto& background = AddImage(Filling(engine, "BG", body, 8), art.Get("panel"), engine::Color::White(), true);
+    background.SetType(Image::Type::Simple);
     auto& border = AddImage(Filling(engine, "Border", body, 8), art.Get("cell_highlight"), engine::Color::White());
+    border.SetType(Image::Type::Simple);
     // Not named after its field: "Icon" belongs to the grid cells, which scripts tap by that name.
     auto& icon = AddImage(Filling(engine, "IconPicture", body, 22), nullptr, engine::Color::White());
     icon.SetPreserveAspect(true);
