@@ -6,6 +6,8 @@
 
 #include "engine/automation/ScriptRunner.h"
 #include "engine/gui/Image.h"
+#include "model/Layers.h"
+#include "platform/Display.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,29 @@ TEST_F(EditorApp, FirstStartStoresHalfOfEveryLayerAsUnlocked) {
     app.Restart();
     app.Script().Frames(2);
     EXPECT_EQ(app.Engine().GetSettings().GetInt("unlocks-hair", -1), 20) << "kept on the next start";
+    // The one-part mouth stores 0, which counts as no counter: it is seen as new on every start.
+    EXPECT_EQ(app.Find("Layers")->GetComponent<model::Layers>()->HasNewContent, 0);
+}
+
+TEST_F(EditorApp, LandscapePutsTheAvatarOnTheRightAndTheGridGetsFourCellsARow) {
+    app.Script().Frames(2);
+    app.Script().Tap(app.Find("Icon hair")->Transform().ScreenRect().Center());
+    app.Script().Frames(1);
+    app.Engine().GetDisplay().Resize(1920, 1080);
+    app.Script().Frames(2);
+    engine::Rect avatar = app.Find("AvatarArea")->Transform().ScreenRect();
+    engine::Rect grid = app.Find("Grid")->Transform().ScreenRect();
+    EXPECT_NEAR(avatar.x + avatar.width, 1920, 1);
+    EXPECT_NEAR(avatar.y, 0, 1);
+    EXPECT_LE(grid.x + grid.width, avatar.x + 1);
+    std::vector<std::string> shown = ShownPreviews();
+    ASSERT_GE(shown.size(), 5u);
+    EXPECT_EQ(shown.at(4), "hair_4");
+    engine::Rect fifth = app.Find("Icon", 4 + 4)->Transform().ScreenRect();
+    engine::Rect first = app.Find("Icon", 4)->Transform().ScreenRect();
+    EXPECT_NEAR(fifth.x, first.x, 1) << "the fifth element starts the second row";
+    EXPECT_GT(fifth.y, first.y);
+    EXPECT_EQ(CountLogged("hair"), 2) << "the tab is rebuilt once for the new screen";
 }
 
 TEST_F(EditorApp, StartsOnTheBackgroundAndSwitchesTabs) {
