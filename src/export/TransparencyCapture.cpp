@@ -37,11 +37,8 @@ Clip ClipToCanvas(int finishX, int finishY, int size) {
 bool CanMerge(std::span<const Color> canvas, std::span<const Color> part, int size, engine::DebugLog& log) {
     if (size <= 0)
         return false;
-    if (canvas.size() != canvasLength) {
-        log.Write("Export skipped an image: the canvas holds " + std::to_string(canvas.size()) +
-                  " pixels instead of 1024 x 1024");
+    if (!TransparencyCapture::IsCanvas(canvas, log))
         return false;
-    }
     uint64_t needed = uint64_t(size) * uint64_t(size);
     if (part.size() < needed) {
         log.Write("Export skipped an image: its texture holds " + std::to_string(part.size()) + " pixels, fewer than " +
@@ -69,6 +66,14 @@ void ForEachRow(std::span<Color> canvas, std::span<const Color> part, int size, 
 }
 
 } // namespace
+
+bool TransparencyCapture::IsCanvas(std::span<const Color> pixels, engine::DebugLog& log) {
+    if (pixels.size() == canvasLength)
+        return true;
+    log.Write("Export skipped an image: the canvas holds " + std::to_string(pixels.size()) +
+              " pixels instead of 1024 x 1024");
+    return false;
+}
 
 std::span<Color> TransparencyCapture::colorize(std::span<Color> pixels, Color color) {
     PixelBlend::Multiply(pixels.data(), pixels.size(), color);

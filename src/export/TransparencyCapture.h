@@ -26,6 +26,10 @@ public:
         int finishY = 0;
     };
 
+    // Whether `pixels` can be the canvas (exactly 1024 x 1024); when not, the image is reported to `log`
+    // as skipped. The export asks it of the base layer's pixels before composing onto them.
+    static bool IsCanvas(std::span<const engine::Color> pixels, engine::DebugLog& log);
+
     // Multiplies every pixel of `pixels` in place, channel by channel (alpha included), by `color`;
     // returns the same pixels.
     static std::span<engine::Color> colorize(std::span<engine::Color> pixels, engine::Color color);

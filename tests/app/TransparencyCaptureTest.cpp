@@ -203,6 +203,20 @@ TEST(Merge, WrongSizedPixelArraysChangeNothingAndAreLogged) {
     }
 }
 
+TEST(IsCanvas, OnlyAnArrayOf1024By1024PixelsCanBeTheCanvas) {
+    const size_t lengths[] = {canvasLength, canvasLength - side, canvasLength + 1, 0};
+    for (size_t length : lengths) {
+        Composition composition(Color::Clear(), length);
+        bool canvas = TransparencyCapture::IsCanvas(composition.canvas, composition.log);
+        EXPECT_EQ(canvas, length == canvasLength) << length;
+        EXPECT_EQ(composition.lines.size(), canvas ? 0u : 1u) << length;
+        if (!canvas) {
+            EXPECT_EQ(composition.lines[0], "Export skipped an image: the canvas holds " + std::to_string(length) +
+                                                " pixels instead of 1024 x 1024");
+        }
+    }
+}
+
 TEST(Merge, ALargerPartArrayUsesItsFirstSizeBySizePixels) {
     std::vector<Color> part = NumberedPart(3);
     part.resize(part.size() + 5, Color::White());
