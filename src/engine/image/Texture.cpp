@@ -3,34 +3,39 @@
 #include "engine/image/ImageCodec.h"
 #include "engine/io/FileIO.h"
 
+#include <cstring>
 #include <stdexcept>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
 #endif
 
 namespace engine {
 
 namespace {
 
-// One row of RGBA8 bytes into float pixels, each channel divided by 255 as Color::FromBytes does. The
-// export reads every part image this way, so x86 converts four pixels per step.
-void ReadRow(const uint8_t* row, Color* target, int count) {
-    int x = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128 scale = _mm_set1_ps(255.0f);
-    for (; x + 4 <= count; x += 4) {
-        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * x));
-        __m128i low = _mm_unpacklo_epi8(bytes, zero);
-        __m128i high = _mm_unpackhi_epi8(bytes, zero);
-        const __m128i channels[4] = {_mm_unpacklo_epi16(low, zero), _mm_unpackhi_epi16(low, zero),
-                                     _mm_unpacklo_epi16(high, zero), _mm_unpackhi_epi16(high, zero)};
-        for (int k = 0; k < 4; ++k)
-            _mm_storeu_ps(&target[x + k].r, _mm_div_ps(_mm_cvtepi32_ps(channels[k]), scale));
+#if defined(__x86_64__) || defined(__i386__)
+// With AVX2 a pixel's four bytes become doubles, are multiplied by 1/255 and rounded to floats: for
+// every byte value that is exactly the float quotient by 255, without a division.
+__attribute__((target("avx2"))) void ReadRowWide(const uint8_t* row, Color* target, int count) {
+    const __m256d reciprocal = _mm256_set1_pd(1.0 / 255.0);
+    for (int x = 0; x < count; ++x) {
+        int32_t word;
+        std::memcpy(&word, row + 4 * x, sizeof word);
+        __m256d channels = _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(word)));
+        _mm_storeu_ps(&target[x].r, _mm256_cvtpd_ps(_mm256_mul_pd(channels, reciprocal)));
     }
+}
 #endif
-    for (; x < count; ++x)
+
+// One row of RGBA8 bytes into float pixels, each channel divided by 255 as Color::FromBytes does. The
+// export reads every part image this way.
+void ReadRow(const uint8_t* row, Color* target, int count) {
+#if defined(__x86_64__) || defined(__i386__)
+    if (__builtin_cpu_supports("avx2"))
+        return ReadRowWide(row, target, count);
+#endif
+    for (int x = 0; x < count; ++x)
         target[x] = Color::FromBytes(row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]);
 }
 
