@@ -121,9 +121,9 @@ NINE_SLICE_DRAWINGS = {
     "panel": interface.panel,
     "button": interface.button,
     "cell_highlight": interface.cell_highlight,
-    "progress_back": lambda w, h: interface.pill(w, h, fill="#ffffff", stroke="#e6e6e6"),
-    "progress_fill": interface.progress_fill,
-    "scroll_indicator": interface.pill,
+    "progress_back": lambda w, h: interface.pill(w, h, 24, stroke="#e6e6e6"),
+    "progress_fill": lambda w, h: interface.pill(w, h, 24),
+    "scroll_indicator": lambda w, h: interface.pill(w, h, 12),
 }
 
 

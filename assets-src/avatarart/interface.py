@@ -19,9 +19,9 @@ NINE_SLICE = {
     "panel": (160, 160, 48, 48, 48, 48),
     "button": (160, 112, 40, 44, 40, 40),
     "cell_highlight": (128, 128, 40, 40, 40, 40),
-    "progress_back": (128, 48, 24, 24, 24, 24),
-    "progress_fill": (128, 48, 24, 24, 24, 24),
-    "scroll_indicator": (24, 96, 12, 12, 12, 12),
+    "progress_back": (128, 56, 24, 24, 24, 24),
+    "progress_fill": (128, 56, 24, 24, 24, 24),
+    "scroll_indicator": (28, 96, 12, 12, 12, 12),
 }
 
 
@@ -35,7 +35,6 @@ def button(w, h):
     d = Drawing()
     d.rect(2, 8, w - 4, h - 10, rx=36, fill="#d9d9d9")
     d.rect(2, 2, w - 4, h - 12, rx=36, fill="#ffffff")
-    d.rect(14, 10, w - 28, 16, rx=8, fill="#ffffff", opacity=0.0)
     return d
 
 
@@ -53,16 +52,10 @@ def cell_highlight(w, h):
     return d
 
 
-def pill(w, h, fill="#ffffff", stroke=None):
+def pill(w, h, radius, fill="#ffffff", stroke=None):
+    """A rounded bar whose corner radius equals its 9-slice border, so that it stretches both ways."""
     d = Drawing()
-    r = min(w, h) / 2
-    d.rect(1, 1, w - 2, h - 2, rx=r - 1, fill=fill, stroke=stroke, stroke_width=2 if stroke else None)
-    return d
-
-
-def progress_fill(w, h):
-    d = pill(w, h)
-    d.rect(8, 6, w - 16, h * 0.3, rx=h * 0.15, fill="#ffffff", opacity=0.0)
+    d.rect(1, 1, w - 2, h - 2, rx=radius - 1, fill=fill, stroke=stroke, stroke_width=2 if stroke else None)
     return d
 
 
