@@ -6,6 +6,7 @@ square placed by its distances from the canvas's right and top edges, multiplied
 colour of its tag) and writes, into the given folder:
   layer_<title>.png   every part of a layer on a default avatar, in the numbered order
   previews.png        every grid preview, one row per layer
+  heads_<title>.png   every head shape (rows) with every part of a layer that meets its outline
   portrait_<k>.png    six random complete avatars (seeded), and portraits.png with all six
 """
 
@@ -126,6 +127,21 @@ def previews_sheet(catalogue, out):
     total.save(os.path.join(out, "previews.png"))
 
 
+def head_combinations(catalogue, out):
+    """Hair and beards must meet every jaw and skull without gaps: one row per head shape."""
+    heads = catalogue.layer("head")["count"]
+    for title in ("hair", "facial_hair"):
+        count = catalogue.layer(title)["count"]
+        pictures = []
+        for head in range(heads):
+            for index in range(count):
+                selection = default_selection(catalogue)
+                selection.pop("background", None)
+                selection.update(head=[head], **{title: [index]})
+                pictures.append(catalogue.compose(selection, DEFAULT_TONES).crop((112, 40, 912, 840)))
+        sheet(pictures, columns=count, cell=160).save(os.path.join(out, f"heads_{title}.png"))
+
+
 def random_avatar(catalogue, rng):
     selection, colours = {}, {}
     for layer in catalogue.layers:
@@ -164,6 +180,7 @@ def main():
     catalogue = Catalogue(options.assets)
     layer_sheets(catalogue, options.out)
     previews_sheet(catalogue, options.out)
+    head_combinations(catalogue, options.out)
     portraits(catalogue, options.out, options.seed)
 
 
