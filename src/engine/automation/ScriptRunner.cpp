@@ -42,7 +42,8 @@ void ScriptRunner::AddCommand(const std::string& name, const std::string& usage,
 std::string ScriptRunner::Help() const {
     std::string help;
     for (const std::string& name : order)
-        help += "  " + commands.at(name).usage + "\n";
+        if (!commands.at(name).usage.empty())
+            help += "  " + commands.at(name).usage + "\n";
     return help;
 }
 

@@ -29,7 +29,8 @@ public:
 
     explicit ScriptRunner(Engine& engine);
 
-    // Adds a command; `usage` is its line in the help text, e.g. "gallery-pick FILE   answer the next pick".
+    // Adds a command; `usage` is its line in the help text, e.g. "gallery-pick FILE   answer the next pick",
+    // or empty for a command another line already explains.
     void AddCommand(const std::string& name, const std::string& usage, Command command);
     std::string Help() const;
 

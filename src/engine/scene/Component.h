@@ -35,7 +35,8 @@ public:
     // object is deactivated or destroyed.
     void StartTask(Task task);
     void StopAllTasks();
-    // Calls `action` after `delaySeconds` of engine time; `name` is only for the log.
+    // Calls `action` after `delaySeconds` of engine time, also while the object is inactive (only tasks
+    // stop with deactivation); destroying the object drops it. `name` is only for the log.
     void Invoke(std::string name, std::function<void()> action, double delaySeconds);
     // Writes one line to the debug log.
     void Log(const std::string& line) const;

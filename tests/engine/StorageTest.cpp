@@ -1,0 +1,131 @@
+// Stored settings and resources: what survives a restart or a crash, and what probing costs.
+
+#include "EngineTestKit.h"
+
+#include "engine/io/FileIO.h"
+#include "engine/resources/Resources.h"
+#include "engine/settings/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace engine;
+using enginetest::TemporaryFolder;
+
+TEST(Settings, ValuesSurviveARestartAndDeletedKeysStayDeleted) {
+    TemporaryFolder data;
+    {
+        Settings settings(data.path);
+        settings.SetInt("unlocks-hair", 6);
+        settings.SetInt("SlotsCount", 10);
+        settings.SetInt("gone", 1);
+        settings.DeleteKey("gone");
+        settings.Save();
+        EXPECT_FALSE(settings.HasUnsavedChanges());
+    }
+    Settings reloaded(data.path);
+    EXPECT_EQ(reloaded.GetInt("unlocks-hair"), 6);
+    EXPECT_EQ(reloaded.GetInt("SlotsCount"), 10);
+    EXPECT_FALSE(reloaded.HasKey("gone"));
+    EXPECT_EQ(reloaded.GetInt("gone", -1), -1);
+}
+
+TEST(Settings, AnEngineSavesChangesAtTheEndOfTheFrame) {
+    enginetest::TestEngine engine;
+    engine->GetSettings().SetInt("age", 14);
+    EXPECT_FALSE(std::filesystem::exists(engine->GetSettings().File()));
+    engine.Frames(1);
+    EXPECT_EQ(Settings(engine.data.path).GetInt("age"), 14);
+}
+
+TEST(Settings, ADamagedFileGivesNoSettingsInsteadOfFailing) {
+    for (const char* damaged : {"", "{\"a\": 3", "[1, 2]", "{\"a\": \"three\", \"b\": 2}", "\x01\xff"}) {
+        TemporaryFolder data;
+        std::ofstream(data.path / "settings.json") << damaged;
+        Settings settings(data.path);
+        EXPECT_EQ(settings.GetInt("a", 7), 7) << damaged;
+    }
+}
+
+// A child process saves in a loop, each save holding one number in every key; it is killed at a random
+// moment. The file left behind must always be a whole save: readable, and the same number everywhere.
+TEST(Settings, AKillInTheMiddleOfASaveNeverLeavesATruncatedFile) {
+    TemporaryFolder data;
+    constexpr int kKeys = 400;
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            Settings settings(data.path);
+            for (int round = 1;; ++round) {
+                for (int key = 0; key < kKeys; ++key)
+                    settings.SetInt("key-" + std::to_string(key), round);
+                settings.Save();
+            }
+        }
+        usleep(20000 + 7919 * attempt % 30000);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        if (!std::filesystem::exists(data.path / "settings.json"))
+            continue; // killed before the first save ended
+        Settings survivor(data.path);
+        int round = survivor.GetInt("key-0", -1);
+        ASSERT_GT(round, 0) << "attempt " << attempt;
+        for (int key = 0; key < kKeys; ++key)
+            ASSERT_EQ(survivor.GetInt("key-" + std::to_string(key), -1), round) << "attempt " << attempt;
+    }
+}
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    TemporaryFolder assets;
+
+    void SetUp() override {
+        std::filesystem::create_directories(assets.path / "p");
+        std::filesystem::create_directories(assets.path / "xml");
+        std::ofstream(assets.path / "xml/avatar.xml") << "<parts/>";
+        Texture picture(4, 2);
+        WriteFileAtomically(assets.path / "p/hair_0.png", picture.EncodeToPNG());
+        std::ofstream(assets.path / "p/broken.png") << "not a picture";
+    }
+};
+
+TEST_F(ResourcesTest, PathsWithoutExtensionAreFoundThroughTheIndexBuiltAtStart) {
+    Resources resources(assets.path);
+    EXPECT_TRUE(resources.Exists("xml/avatar"));
+    EXPECT_TRUE(resources.Exists("p/hair_0"));
+    EXPECT_FALSE(resources.Exists("p/hair_1"));
+    EXPECT_FALSE(resources.Exists("p/hair_0.png"));
+    EXPECT_EQ(resources.LoadText("xml/avatar"), "<parts/>");
+    EXPECT_EQ(resources.LoadText("xml/missing"), std::nullopt);
+    EXPECT_EQ(resources.LoadSprite("p/hair_1"), nullptr);
+
+    // The index, not the folder, answers: a file added later is not seen, so probing never touches disk.
+    Texture late(1, 1);
+    WriteFileAtomically(assets.path / "p/hair_1.png", late.EncodeToPNG());
+    EXPECT_FALSE(resources.Exists("p/hair_1"));
+}
+
+TEST_F(ResourcesTest, SpritesAreCachedUntilReleasedAndUnusedOnesAreDropped) {
+    Resources resources(assets.path);
+    std::shared_ptr<Sprite> hair = resources.LoadSprite("p/hair_0");
+    ASSERT_NE(hair, nullptr);
+    EXPECT_EQ(hair->Name(), "hair_0");
+    EXPECT_EQ(resources.LoadSprite("p/hair_0"), hair);
+    EXPECT_EQ(hair->GetTexture()->Width(), 4);
+
+    resources.ReleaseUnused(); // still held here
+    EXPECT_EQ(resources.LoadSprite("p/hair_0"), hair);
+    resources.Release(hair);
+    std::shared_ptr<Sprite> again = resources.LoadSprite("p/hair_0");
+    EXPECT_NE(again, hair);
+    again.reset();
+    hair.reset();
+    resources.ReleaseUnused();
+    EXPECT_EQ(resources.CachedCount(), 0u);
+}
