@@ -1,12 +1,13 @@
 """The font subsets show every text of every string table and keep the tables that shape it."""
 
+import functools
 import glob
 import os
 import unicodedata
 import unittest
 import xml.etree.ElementTree as ElementTree
 
-from fontTools.ttLib import TTFont
+from fontTools.ttLib import TTCollection, TTFont
 
 import built_catalogue as bc
 
@@ -17,6 +18,8 @@ SCRIPT_FACE = {"ar": ARABIC, "th": THAI, "ja": CJK, "ko": CJK}
 NOTO = "/usr/share/fonts/truetype/noto"
 SOURCES = {REGULAR: f"{NOTO}/{REGULAR}", BOLD: f"{NOTO}/{BOLD}", ARABIC: f"{NOTO}/{ARABIC}", THAI: f"{NOTO}/{THAI}"}
 SHAPED = [ARABIC, THAI]
+CJK_SOURCE = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
+CJK_FACE = "Noto Sans CJK JP"
 SCRIPT_NAMES = {ARABIC: ("ARABIC",), THAI: ("THAI",), CJK: ("CJK", "HIRAGANA", "KATAKANA", "HANGUL")}
 
 
@@ -43,7 +46,14 @@ class FontsTest(unittest.TestCase):
         cls.cmaps = {name: set(font.getBestCmap()) for name, font in cls.fonts.items()}
         cls.tables = sorted(glob.glob(os.path.join(os.environ["AVATAR_STRINGS_DIR"], "strings-*.xml")))
 
+    @classmethod
+    def tearDownClass(cls):
+        for font in cls.fonts.values():
+            font.close()
+
     def test_every_string_table_character_has_a_glyph(self):
+        # A language's own face must hold every character of its texts that the full face has
+        # (spaces and punctuation too, so that a line is shaped as one run); Noto Sans holds the rest.
         self.assertTrue(self.tables)
         for path in self.tables:
             language = os.path.basename(path)[len("strings-"):-len(".xml")]
@@ -52,10 +62,9 @@ class FontsTest(unittest.TestCase):
             for text in table_texts(path):
                 for character in filter(drawn, text):
                     code = ord(character)
-                    if face and of_script(character, face):
-                        covered = code in self.cmaps[face]
-                    elif face:
-                        covered = code in self.cmaps[face] or code in self.cmaps[REGULAR]
+                    if face:
+                        wanted_in_face = of_script(character, face) or code in self.source_cmap(face)
+                        covered = code in self.cmaps[face] if wanted_in_face else code in self.cmaps[REGULAR]
                     else:
                         covered = code in self.cmaps[REGULAR] and code in self.cmaps[BOLD]
                     if not covered:
@@ -63,13 +72,23 @@ class FontsTest(unittest.TestCase):
             with self.subTest(table=language):
                 self.assertEqual(missing, set())
 
+    @functools.cache
+    def source_cmap(self, name):
+        if name == CJK:
+            with TTCollection(CJK_SOURCE, lazy=True) as collection:
+                face = next(font for font in collection.fonts if font["name"].getDebugName(4) == CJK_FACE)
+                return frozenset(face.getBestCmap())
+        with TTFont(SOURCES[name]) as font:
+            return frozenset(font.getBestCmap())
+
     def test_subsets_keep_the_shaping_features_of_their_script(self):
         for name in SHAPED:
-            original = TTFont(SOURCES[name])
-            for table in ("GSUB", "GPOS"):
-                with self.subTest(font=name, table=table):
-                    self.assertIn(table, self.fonts[name])
-                    self.assertEqual(self.feature_tags(self.fonts[name], table), self.feature_tags(original, table))
+            with TTFont(SOURCES[name]) as original:
+                for table in ("GSUB", "GPOS"):
+                    with self.subTest(font=name, table=table):
+                        self.assertIn(table, self.fonts[name])
+                        self.assertEqual(self.feature_tags(self.fonts[name], table),
+                                         self.feature_tags(original, table))
 
     def test_arabic_keeps_its_joining_forms(self):
         tags = self.feature_tags(self.fonts[ARABIC], "GSUB")
@@ -77,9 +96,9 @@ class FontsTest(unittest.TestCase):
 
     def test_each_face_keeps_the_printable_ascii_and_latin_1_of_its_source(self):
         wanted = set(range(0x20, 0x7F)) | set(range(0xA0, 0x100))
-        for name, source in SOURCES.items():
+        for name in [REGULAR, BOLD, ARABIC, THAI, CJK]:
             with self.subTest(font=name):
-                self.assertEqual(wanted & set(TTFont(source).getBestCmap()) - self.cmaps[name], set())
+                self.assertEqual(wanted & self.source_cmap(name) - self.cmaps[name], set())
 
     def test_cjk_face_covers_the_extra_date_characters(self):
         extra = os.path.join(os.path.dirname(os.environ["AVATAR_GENERATOR"]), "fonts", "extra-characters.txt")
