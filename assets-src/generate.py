@@ -27,7 +27,8 @@ def arguments():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--out", required=True, help="the built resources folder")
     parser.add_argument("--strings", required=True, help="folder of the string tables strings-*.xml")
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)),
+                        help="worker processes (default: the cores this process may run on)")
     parser.add_argument("--layers", help="comma-separated layer titles to write (default: all)")
     parser.add_argument("--fonts", help="comma-separated font file names to write (default: all, 'none' for none)")
     return parser.parse_args()
