@@ -90,9 +90,11 @@ struct TestEngine {
     std::vector<std::string> log;
     std::unique_ptr<engine::Engine> engine;
 
-    explicit TestEngine(std::filesystem::path assets = {}) {
+    // `language` is the device language by English name, as the app facts give it.
+    explicit TestEngine(std::filesystem::path assets = {}, std::string language = "English") {
         engine::EngineOptions options;
         options.assetsFolder = std::move(assets);
+        options.facts.language = std::move(language);
         options.facts.dataFolder = data.path;
         options.facts.openUrls = false;
         engine = std::make_unique<engine::Engine>(options, display, text, system);

@@ -16,18 +16,42 @@ void Canvas::FitToScreen() {
     float logHeight = std::log2(height / referenceResolution.y);
     scaleFactor = std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);
 
+    // The parents' mapping is undone so that the canvas's centre lands on the screen's centre at the
+    // canvas's own scale.
+    RectTransform* parent = Transform().Parent();
+    RectTransform::ScreenMapping above = parent ? parent->ToScreen() : RectTransform::ScreenMapping{{1, 1}, {0, 0}};
+    Vec2 aboveScale{above.scale.x == 0 ? 1 : above.scale.x, above.scale.y == 0 ? 1 : above.scale.y};
     RectTransform& rect = Transform();
     rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect.SetPivot({0.5f, 0.5f});
     rect.SetSizeDelta({width / scaleFactor, height / scaleFactor});
-    rect.SetLocalScale({scaleFactor, scaleFactor, 1});
-    rect.SetAnchoredPosition({width / 2, height / 2});
+    rect.SetLocalScale({scaleFactor / aboveScale.x, scaleFactor / aboveScale.y, 1});
+    rect.SetLocalPosition(
+        {(width / 2 - above.offset.x) / aboveScale.x, (height / 2 - above.offset.y) / aboveScale.y, 0});
+}
+
+namespace {
+
+void FindRootCanvases(GameObject& object, const std::function<void(Canvas&)>& visit) {
+    if (!object.ActiveInHierarchy() || object.IsDestroyed())
+        return;
+    if (auto* canvas = object.GetComponent<Canvas>()) {
+        visit(*canvas);
+        return;
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        FindRootCanvases(object.Child(i), visit);
+}
+
+} // namespace
+
+void ForEachRootCanvas(SceneGraph& scene, const std::function<void(Canvas&)>& visit) {
+    for (auto& root : scene.Roots())
+        FindRootCanvases(*root, visit);
 }
 
 void UpdateCanvases(SceneGraph& scene) {
-    for (auto& root : scene.Roots())
-        if (auto* canvas = root->GetComponent<Canvas>())
-            canvas->FitToScreen();
+    ForEachRootCanvas(scene, [](Canvas& canvas) { canvas.FitToScreen(); });
 }
 
 } // namespace engine

@@ -4,14 +4,17 @@
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 
+#include <functional>
+
 namespace engine {
 
 class SceneGraph;
 
 // The root of a drawn interface. It sizes its object to the screen in canvas units, scaling canvas units
 // to pixels from the reference resolution: the scale factor blends the width and height ratios
-// logarithmically by `matchWidthOrHeight` (0 follows the width, 1 the height). The canvas must be on a
-// root object; everything below it is drawn in hierarchy order.
+// logarithmically by `matchWidthOrHeight` (0 follows the width, 1 the height). A canvas with no canvas
+// above it covers the whole screen wherever it sits in the scene; everything below it is drawn in
+// hierarchy order.
 class Canvas : public ComponentOf<Canvas> {
 public:
     Vec2 referenceResolution{1080, 1920};
@@ -20,7 +23,7 @@ public:
     Color clearColor = Color::Black();
 
     float ScaleFactor() const { return scaleFactor; }
-    // Fits the root rectangle to the current screen.
+    // Fits the canvas's rectangle to the current screen, whatever the placement of its parents.
     void FitToScreen();
 
 protected:
@@ -30,7 +33,9 @@ private:
     float scaleFactor = 1;
 };
 
-// Fits every canvas to the screen; the engine calls it before the frame's work and before drawing.
+// Calls `visit` for every active canvas that has no canvas above it, in hierarchy order.
+void ForEachRootCanvas(SceneGraph& scene, const std::function<void(Canvas&)>& visit);
+// Fits every root canvas to the screen; the engine calls it before the frame's work and before drawing.
 void UpdateCanvases(SceneGraph& scene);
 
 } // namespace engine

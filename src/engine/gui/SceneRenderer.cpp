@@ -53,14 +53,12 @@ void Visit(GameObject& object, const RectTransform::ScreenMapping& parentMapping
 void VisitCanvases(SceneGraph& scene, const Screen& screen, DrawList& list, const Visitor& visitor) {
     RectInt whole{0, 0, screen.Width(), screen.Height()};
     float screenHeight = static_cast<float>(screen.Height());
-    for (auto& root : scene.Roots()) {
-        auto* canvas = root->GetComponent<Canvas>();
-        if (!canvas || !root->ActiveInHierarchy())
-            continue;
-        list.clearColor = canvas->clearColor;
-        // The root's own mapping: its local position is in screen pixels and its scale the canvas's.
-        Visit(*root, {{1, 1}, {0, 0}}, whole, list, screenHeight, visitor);
-    }
+    ForEachRootCanvas(scene, [&](Canvas& canvas) {
+        list.clearColor = canvas.clearColor;
+        RectTransform* parent = canvas.Transform().Parent();
+        Visit(canvas.Object(), parent ? parent->ToScreen() : RectTransform::ScreenMapping{{1, 1}, {0, 0}}, whole, list,
+              screenHeight, visitor);
+    });
 }
 
 } // namespace

@@ -127,6 +127,15 @@ bool IsBreakingSpace(char32_t c) {
            c == 0x205F || c == 0x3000;
 }
 
+bool IsCombiningMark(char32_t c) {
+    return InRange(c, 0x0300, 0x036F) || InRange(c, 0x0483, 0x0489) || InRange(c, 0x0610, 0x061A) ||
+           InRange(c, 0x064B, 0x065F) || c == 0x0670 || InRange(c, 0x06D6, 0x06DC) || InRange(c, 0x06DF, 0x06E4) ||
+           InRange(c, 0x06E7, 0x06E8) || InRange(c, 0x06EA, 0x06ED) || InRange(c, 0x08D3, 0x08FF) || c == 0x0E31 ||
+           InRange(c, 0x0E34, 0x0E3A) || InRange(c, 0x0E47, 0x0E4E) || InRange(c, 0x1AB0, 0x1AFF) ||
+           InRange(c, 0x1DC0, 0x1DFF) || InRange(c, 0x20D0, 0x20FF) || InRange(c, 0x302A, 0x302F) ||
+           InRange(c, 0x3099, 0x309A) || InRange(c, 0xFE20, 0xFE2F);
+}
+
 Script ScriptOf(char32_t c) {
     const auto after = std::upper_bound(kScriptRanges.begin(), kScriptRanges.end(), c,
                                         [](char32_t value, const ScriptRange& range) { return value < range.first; });

@@ -18,6 +18,9 @@ bool IsControl(char32_t c);
 bool IsDefaultIgnorable(char32_t c);
 // Spaces between words: a line may break after them, and a wrapped line drops them at its end.
 bool IsBreakingSpace(char32_t c);
+// Marks drawn on the character before them (accents, Arabic vowel signs, Thai vowels and tone marks
+// above and below): a line never breaks before one.
+bool IsCombiningMark(char32_t c);
 
 // Common stands for everything that belongs to its neighbours' script: spaces, digits, punctuation,
 // symbols and combining marks.

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test twice: in a normal build with warnings as
+# errors, and in an AddressSanitizer + UndefinedBehaviorSanitizer build that reuses the normal build's
+# generated resources.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+jobs="$(nproc)"
+"$root/scripts/install-deps.sh"
+
+echo "== normal build"
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAVATAR_WERROR=ON >/dev/null
+cmake --build "$root/build"
+ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
+
+echo "== sanitizer build"
+cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAVATAR_WERROR=ON \
+      -DAVATAR_SANITIZE=ON -DAVATAR_GENERATE_ASSETS=OFF -DAVATAR_ASSETS_DIR="$root/build/assets" >/dev/null
+cmake --build "$root/build-sanitize"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
+echo "== all tests passed"

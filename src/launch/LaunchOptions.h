@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/app/Application.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace launch {
+
+// A command line that cannot start the app; the message names the option and what was wrong.
+class OptionError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// How the app was asked to run: the options of the one binary that serves users, tests and scripts.
+// main.cpp parses them; tests fill them in directly.
+struct LaunchOptions {
+    bool headless = false;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    float screenDpi = 480;
+    std::filesystem::path dataFolder;   // empty: the platform's per-user data folder
+    std::filesystem::path assetsFolder; // empty: next to the binary, then the installed folder
+    std::string language;               // empty: the device's
+    std::string region;                 // empty: the device's
+    engine::PlatformKind platform = engine::PlatformKind::Desktop;
+    std::vector<std::string> sceneValues; // "Component.field=value", applied in order
+    std::filesystem::path galleryFolder;  // empty: the XDG Pictures folder
+    std::optional<uint32_t> seed;
+    std::string logFile;
+    std::string scriptFile;
+    bool helpRequested = false;
+
+    // Reads the arguments after the program name; throws OptionError.
+    static LaunchOptions Parse(const std::vector<std::string>& arguments);
+    // The options part of --help.
+    static const char* Usage();
+};
+
+} // namespace launch

@@ -1,0 +1,36 @@
+#include "launch/PlatformBackends.h"
+
+#include "platform/headless/HeadlessDisplay.h"
+#include "platform/sdl/FontSet.h"
+#include "platform/sdl/SdlDisplay.h"
+#include "platform/sdl/SdlSystemServices.h"
+#include "platform/sdl/SdlTextRasterizer.h"
+
+namespace launch {
+
+namespace {
+
+// The subset fonts the build writes into the assets; a tree built without the generated assets falls
+// back to the same families installed on the system.
+platform::sdl::FontSet FontsFor(const LaunchOptions& options) {
+    std::filesystem::path folder = options.assetsFolder / "fonts";
+    if (std::filesystem::exists(folder / "NotoSans-Regular.ttf"))
+        return platform::sdl::FontSet::InFolder(folder);
+    return platform::sdl::FontSet::SystemNoto();
+}
+
+} // namespace
+
+PlatformBackends CreatePlatformBackends(const LaunchOptions& options) {
+    PlatformBackends backends;
+    backends.system = std::make_unique<platform::sdl::SdlSystemServices>();
+    platform::ScreenMetrics metrics{options.screenWidth, options.screenHeight, options.screenDpi};
+    if (options.headless)
+        backends.display = std::make_unique<platform::headless::HeadlessDisplay>(metrics);
+    else
+        backends.display = std::make_unique<platform::sdl::SdlDisplay>(metrics, "Avatar Maker");
+    backends.text = std::make_unique<platform::sdl::SdlTextRasterizer>(FontsFor(options));
+    return backends;
+}
+
+} // namespace launch

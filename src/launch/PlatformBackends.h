@@ -1,0 +1,26 @@
+#pragma once
+
+#include "launch/LaunchOptions.h"
+
+#include <memory>
+
+namespace platform {
+class Display;
+class SystemServices;
+class TextRasterizer;
+} // namespace platform
+
+namespace launch {
+
+// The implementations of the platform interfaces for this desktop build: an SDL window or the headless
+// display, the SDL text rasterizer with the fonts of the assets, the SDL system services. The only place
+// outside platform/ that picks them.
+struct PlatformBackends {
+    std::unique_ptr<platform::SystemServices> system;
+    std::unique_ptr<platform::Display> display;
+    std::unique_ptr<platform::TextRasterizer> text;
+};
+
+PlatformBackends CreatePlatformBackends(const LaunchOptions& options);
+
+} // namespace launch

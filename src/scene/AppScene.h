@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+class Engine;
+class GameObject;
+class SceneValues;
+} // namespace engine
+
+namespace scene {
+
+// Builds the app's scene under `root`, which is inactive, and binds its scene values. The caller then
+// applies the --set overrides and activates the root, so that every component starts with its final
+// values.
+void BuildAppScene(engine::Engine& engine, engine::GameObject& root, engine::SceneValues& values);
+
+} // namespace scene

@@ -1,0 +1,128 @@
+// The automation interface end to end: the real binary run headless on scripts, and the app in-process.
+
+#include "AppTestKit.h"
+
+#include "engine/image/Texture.h"
+#include "engine/io/FileIO.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <fstream>
+#include <sys/wait.h>
+
+namespace {
+
+using enginetest::TemporaryFolder;
+
+struct ScriptRun {
+    int status = -1;
+    std::string errors;
+};
+
+// Runs avatar-maker headless with a script of the given lines in a fresh data folder inside `folder`.
+ScriptRun RunScript(const TemporaryFolder& folder, const std::string& lines, const std::string& extraOptions = "") {
+    std::filesystem::path script = folder.path / "script.txt";
+    std::ofstream(script) << lines;
+    std::filesystem::path errors = folder.path / "errors.txt";
+    std::string command = std::string("'") + AVATAR_MAKER_BINARY + "' --headless --seed 1 --data-dir '" +
+                          (folder.path / "data").string() + "' --log '" + (folder.path / "log.txt").string() +
+                          "' --script '" + script.string() + "' " + extraOptions + " >/dev/null 2>'" + errors.string() +
+                          "'";
+    int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, engine::ReadFileText(errors).value_or("")};
+}
+
+std::string LogOf(const TemporaryFolder& folder) { return engine::ReadFileText(folder.path / "log.txt").value_or(""); }
+
+const nlohmann::json* FindObject(const nlohmann::json& dump, const std::string& name) {
+    for (const auto& object : dump["objects"])
+        if (object["name"] == name)
+            return &object;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(Automation, AScriptTapsTheStartButtonAndWritesAScreenshotAndADump) {
+    TemporaryFolder folder;
+    std::string shot = (folder.path / "start.png").string(), dump = (folder.path / "scene.json").string();
+    ScriptRun run = RunScript(folder, "# the start screen\n"
+                                      "frames 2\n"
+                                      "tap-object StartButton\n"
+                                      "screenshot " +
+                                          shot +
+                                          "\n"
+                                          "dump-scene " +
+                                          dump + "\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(LogOf(folder).find("Start button pressed\n"), std::string::npos);
+
+    auto encoded = engine::ReadFileBytes(shot);
+    ASSERT_TRUE(encoded);
+    engine::Texture picture(1, 1);
+    picture.LoadImage(*encoded);
+    EXPECT_EQ(picture.Width(), 1080);
+    EXPECT_EQ(picture.Height(), 1920);
+
+    auto scene = nlohmann::json::parse(engine::ReadFileText(dump).value_or("{}"));
+    EXPECT_EQ(scene["screen"]["width"], 1080);
+    const nlohmann::json* button = FindObject(scene, "StartButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->at("path"), "Scene/Canvas/Card/StartButton");
+    EXPECT_EQ(button->at("active"), true);
+    EXPECT_EQ(button->at("button").at("interactable"), true);
+    EXPECT_EQ(button->at("rect").size(), 4u);
+    EXPECT_EQ(FindObject(scene, "Title")->at("label"), "Avatar Maker");
+}
+
+TEST(Automation, AFailingLineStopsTheScriptWithItsLineNumber) {
+    struct Case {
+        std::string script;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"frames 1\njump 3\nscreenshot never.png\n", "script.txt:2: unknown command 'jump'"},
+        {"tap-object NoSuchButton\n", "script.txt:1: no active object named 'NoSuchButton'"},
+        {"wait soon\n", "script.txt:1: SECS must be a number, not 'soon'"},
+        {"key F13\n", "script.txt:1: unknown key 'F13'"},
+    };
+    for (const Case& c : cases) {
+        TemporaryFolder folder;
+        ScriptRun run = RunScript(folder, c.script);
+        EXPECT_EQ(run.status, 1) << c.script;
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+        EXPECT_FALSE(std::filesystem::exists(folder.path / "never.png"));
+    }
+}
+
+TEST(Automation, SceneValuesAreSetFromTheCommandLineAndUnknownKeysAreRefused) {
+    TemporaryFolder folder;
+    std::string dump = (folder.path / "scene.json").string();
+    ScriptRun run = RunScript(folder, "dump-scene " + dump + "\n", "--set 'StartScreen.title=Hello there'");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    auto scene = nlohmann::json::parse(engine::ReadFileText(dump).value_or("{}"));
+    EXPECT_EQ(FindObject(scene, "Title")->at("label"), "Hello there");
+
+    ScriptRun refused = RunScript(folder, "frames 1\n", "--set StartScreen.colour=red");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.errors.find("StartScreen.colour"), std::string::npos) << refused.errors;
+}
+
+TEST(Automation, QuitEndsTheScriptAndClosesTheScene) {
+    TemporaryFolder folder;
+    ScriptRun run = RunScript(folder, "quit\nscreenshot " + (folder.path / "after.png").string() + "\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "after.png"));
+}
+
+TEST(Automation, ADragThatStartsOnTheButtonDoesNotClickIt) {
+    apptest::AppRun app;
+    app.Script().Frames(2);
+    engine::Vec2 centre = app.Find("StartButton")->Transform().ScreenRect().Center();
+    app.Script().Drag(centre, centre + engine::Vec2{0, 300}, 0.3);
+    EXPECT_FALSE(app.Logged("Start button pressed"));
+    app.Script().Tap(centre);
+    EXPECT_TRUE(app.Logged("Start button pressed"));
+}

@@ -1,0 +1,70 @@
+#include "engine/EngineTestKit.h"
+#include "localization/Local.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+using localization::keyNames;
+using localization::Keys;
+using localization::Local;
+
+namespace {
+
+const std::filesystem::path kSourceRoot = AVATAR_SOURCE_DIR;
+
+// The device languages of the shipped tables, one for each table.
+const char* const kTableLanguages[] = {
+    "Arabic",   "Belarusian", "Bulgarian", "Czech",     "Dutch",    "English", "Finnish",   "French",
+    "German",   "Greek",      "Hungarian", "Italian",   "Japanese", "Korean",  "Polish",    "Portuguese",
+    "Romanian", "Russian",    "Slovak",    "Slovenian", "Spanish",  "Thai",    "Ukrainian",
+};
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+TEST(StringTablesTest, EveryShippedTableHasEveryKeyTranslated) {
+    enginetest::TestEngine english(kSourceRoot / "assets");
+    Local& reference = Local::getInstance(*english);
+    for (const char* language : kTableLanguages) {
+        enginetest::TestEngine test(kSourceRoot / "assets", language);
+        Local& local = Local::getInstance(*test);
+        for (size_t i = 0; i < keyNames.size(); ++i) {
+            auto key = static_cast<Keys>(i);
+            std::string text = local.getText(key);
+            EXPECT_FALSE(text.empty()) << language << " " << keyNames[i];
+            // A text left in English is a missed translation; "OK" is the word in many languages.
+            if (std::string(language) != "English" && key != Keys::okbutton) {
+                EXPECT_NE(text, reference.getText(key)) << language << " " << keyNames[i];
+            }
+        }
+        // The share text puts the store address in its placeholder.
+        EXPECT_NE(local.getText(Keys::addtext).find("{0}"), std::string::npos) << language;
+    }
+}
+
+TEST(StringTablesTest, GeneratedKeysMatchTheCommittedDeclaration) {
+    enginetest::TestEngine test(kSourceRoot / "assets");
+    enginetest::TemporaryFolder root;
+    const std::filesystem::path written = root.path / "src" / "localization" / "Keys.h";
+    std::filesystem::create_directories(written.parent_path());
+    std::ofstream(written) << "an older declaration that is longer than the new one and must go entirely";
+
+    Local::getInstance(*test).generateKeys(root.path);
+    EXPECT_EQ(FileText(written), FileText(kSourceRoot / "src" / "localization" / "Keys.h"));
+    ASSERT_GE(test.log.size(), 3u);
+    EXPECT_EQ(test.log.front(), written.string());
+    EXPECT_EQ(test.log[1], "Added key: clearlayerbutton");
+    EXPECT_EQ(test.log.back(), "generate Keys finish");
+    // The Russian table stays loaded.
+    EXPECT_EQ(Local::getInstance(*test).getText(Keys::savebutton), "Сохранить");
+}
