@@ -147,4 +147,24 @@ TEST_F(EditorApp, DraggingTheGridMovesOneRowPerPitchAndDraggingBackRestoresIt) {
     EXPECT_EQ(ShownPreviews(), atTop);
 }
 
+TEST(ShippedCatalogue, FirstStartUnlocksHalfOfEveryLayerAndShowsTheBackgroundGrid) {
+    apptest::AppRun app;
+    app.Script().Frames(2);
+    auto* layers = app.Find("Layers")->GetComponent<model::Layers>();
+    ASSERT_GT(layers->layersDictionary.Count(), 0u) << "the built resources hold the catalogue";
+    for (const auto& [title, layer] : layers->layersDictionary) {
+        EXPECT_GT(layer->partsNum, 0) << title;
+        EXPECT_EQ(app.Engine().GetSettings().GetInt("unlocks-" + title, -1), layer->partsNum / 2) << title;
+    }
+    EXPECT_EQ(layers->currentLayer->title, "background");
+    auto* gallery = app.Find("Icon", 5)->Child(0).GetComponent<engine::Image>();
+    ASSERT_NE(gallery->GetSprite(), nullptr);
+    EXPECT_EQ(gallery->GetSprite()->Name(), "MediaIcon");
+    for (const model::Layer* leaf : layers->loadedParts) {
+        if (leaf->nullable)
+            continue;
+        EXPECT_NE(app.Find(leaf->title + "_0"), nullptr) << leaf->title << " shows its first part";
+    }
+}
+
 } // namespace
