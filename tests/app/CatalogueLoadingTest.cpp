@@ -221,6 +221,22 @@ TEST(CatalogueLoading, CatalogueWithoutTabsStartsWithoutACurrentLayer) {
     EXPECT_TRUE(editor.Logged("The catalogue gives no tab: no layer is current"));
 }
 
+TEST(CatalogueLoading, ARepeatedTitleIsLeftOutAndADepthThatIsNoNumberIsMinusOne) {
+    CatalogueFixture catalogue;
+    catalogue.Xml(R"(<parts><part file="hat" z="2x" nullable="true" /><!-- a note -->
+<part file="hat" z="5" nullable="true" /></parts>)");
+    catalogue.Previews("hat", 0, 3);
+    EditorHarness editor(catalogue.folder.path);
+    editor.Start();
+    auto& layers = *editor.scene.layers;
+    EXPECT_EQ(layers.layersDictionary.Count(), 1u);
+    EXPECT_EQ(layers.layersDictionary.Find("hat")->z, -1);
+    EXPECT_EQ(layers.loadedParts.size(), 1u);
+    EXPECT_EQ(editor.scene.tabViewController->tabs.size(), 1u);
+    EXPECT_TRUE(editor.Logged("The catalogue names the layer hat twice: the second one is left out"));
+    EXPECT_TRUE(editor.Logged("The depth \"2x\" of a layer is not a number: -1 is used"));
+}
+
 TEST(CatalogueLoading, PaddingTableSkipsShortLinesAndIgnoresExtraFields) {
     CatalogueFixture catalogue;
     catalogue.Xml(R"(<parts><part file="pad" z="1" /></parts>)");
