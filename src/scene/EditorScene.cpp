@@ -45,13 +45,13 @@ GameObject& Filling(engine::Engine& engine, const std::string& name, GameObject&
 }
 
 // The tab button template: the root keeps the place AddTab gives it (anchored at the strip's left middle),
-// and its "Body" child, scaled when the tab is selected, grows from the button's centre.
+// and its "Transform" child, scaled when the tab is selected, grows from the button's centre.
 ui::TabIcon& BuildTabButton(engine::Engine& engine, GameObject& templates, InterfaceArt& art) {
-    GameObject& root = engine.CreateObject("TabButton", &templates);
+    GameObject& root = engine.CreateObject("iconTemplate", &templates);
     root.Transform().SetAnchors({0, 0.5f}, {0, 0.5f});
     root.Transform().SetPivot({0, 0.5f});
     root.Transform().SetSizeDelta({200, 200});
-    GameObject& body = Filling(engine, "Body", root);
+    GameObject& body = Filling(engine, "Transform", root);
     // Inset so that the selected button, scaled by 1.18, still fits the 233-unit strip. Square art drawn
     // whole: slices of a scaled-up button would show seams.
     auto& background = AddImage(Filling(engine, "BG", body, 8), art.Get("panel"), engine::Color::White(), true);
@@ -88,19 +88,19 @@ Templates BuildTemplates(engine::Engine& engine, GameObject& root, InterfaceArt&
     GameObject& templates = engine.CreateObject("Templates", &root);
     templates.SetActive(false);
     // Part images hang from the container's top-right corner, as the padding table measures them.
-    GameObject& part = engine.CreateObject("PartImage", &templates);
+    GameObject& part = engine.CreateObject("spriteTemplate", &templates);
     part.Transform().SetAnchors({1, 1}, {1, 1});
     part.Transform().SetPivot({1, 1});
     auto& partImage = AddImage(part, nullptr, engine::Color::White());
-    GameObject& container = Filling(engine, "Container", templates);
+    GameObject& container = Filling(engine, "containerTemplate", templates);
     return {&partImage, &container, &BuildTabButton(engine, templates, art)};
 }
 
 ui::TabViewController& BuildTabStrip(engine::Engine& engine, GameObject& root, InterfaceArt& art) {
-    GameObject& strip = engine.CreateObject("TabBar", &root);
+    GameObject& strip = engine.CreateObject("tabViewController", &root);
     AddImage(strip, art.Get("panel"), ui::Theme::IconBackground(), true);
     strip.AddComponent<engine::RectMask>();
-    GameObject& icons = engine.CreateObject("Icons", &strip);
+    GameObject& icons = engine.CreateObject("iconsContainer", &strip);
     icons.Transform().SetAnchors({0, 0}, {0, 1});
     icons.Transform().SetPivot({0, 1});
     icons.Transform().SetSizeDelta({0, 0});
@@ -108,7 +108,7 @@ ui::TabViewController& BuildTabStrip(engine::Engine& engine, GameObject& root, I
     scroll.content = &icons.Transform();
     scroll.horizontal = true;
     scroll.vertical = false;
-    GameObject& pointer = engine.CreateObject("TabPointer", &strip);
+    GameObject& pointer = engine.CreateObject("tabPointer", &strip);
     pointer.Transform().SetAnchors({0, 0}, {0, 0});
     pointer.Transform().SetPivot({0, 0});
     pointer.Transform().SetSizeDelta({200, 8});
@@ -119,15 +119,15 @@ ui::TabViewController& BuildTabStrip(engine::Engine& engine, GameObject& root, I
 }
 
 ui::TableViewController& BuildGrid(engine::Engine& engine, GameObject& root, InterfaceArt& art) {
-    GameObject& grid = engine.CreateObject("Grid", &root);
+    GameObject& grid = engine.CreateObject("tableViewController", &root);
     AddImage(grid, art.Get("panel"), engine::Color::White(), true);
     grid.AddComponent<engine::RectMask>();
-    GameObject& content = engine.CreateObject("Content", &grid);
+    GameObject& content = engine.CreateObject("partsContainerTransform", &grid);
     content.Transform().SetAnchors({0, 1}, {1, 1});
     content.Transform().SetPivot({0, 1});
     content.Transform().SetSizeDelta({0, 0});
     // The indicator rides on the content, so that it stays in view wherever the content stands.
-    GameObject& indicator = engine.CreateObject("ScrollIndicator", &content);
+    GameObject& indicator = engine.CreateObject("scrollTransform", &content);
     indicator.Transform().SetAnchors({1, 1}, {1, 1});
     indicator.Transform().SetPivot({1, 0});
     indicator.Transform().SetSizeDelta({24, 96});
@@ -177,7 +177,7 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     scene.tabViewController = &BuildTabStrip(engine, root, art);
     scene.tableViewController = &BuildGrid(engine, root, art);
     scene.gridScroll = scene.tableViewController->Object().GetComponent<engine::ScrollRect>();
-    GameObject& colorPicker = engine.CreateObject("ColorPicker", &root);
+    GameObject& colorPicker = engine.CreateObject("colorPicker", &root);
     colorPicker.SetActive(false);
     GameObject& banner = engine.CreateObject("BannerStrip", &root);
     scene.theme->Backgrounds.push_back(&AddImage(banner, nullptr, engine::Color::White()));

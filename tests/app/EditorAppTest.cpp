@@ -47,7 +47,7 @@ protected:
     }
     // The preview sprite names of the grid cells in view, top row first.
     std::vector<std::string> ShownPreviews() {
-        engine::Rect view = app.Find("Grid")->Transform().ScreenRect();
+        engine::Rect view = app.Find("tableViewController")->Transform().ScreenRect();
         std::vector<std::pair<engine::Vec2, std::string>> cells;
         for (size_t k = 0;; ++k) {
             engine::GameObject* cell = app.Find("Icon", k);
@@ -89,7 +89,7 @@ TEST_F(EditorApp, LandscapePutsTheAvatarOnTheRightAndTheGridGetsFourCellsARow) {
     app.Engine().GetDisplay().Resize(1920, 1080);
     app.Script().Frames(2);
     engine::Rect avatar = app.Find("AvatarArea")->Transform().ScreenRect();
-    engine::Rect grid = app.Find("Grid")->Transform().ScreenRect();
+    engine::Rect grid = app.Find("tableViewController")->Transform().ScreenRect();
     EXPECT_NEAR(avatar.x + avatar.width, 1920, 1);
     EXPECT_NEAR(avatar.y, 0, 1);
     EXPECT_LE(grid.x + grid.width, avatar.x + 1);
@@ -125,7 +125,7 @@ TEST_F(EditorApp, DraggingTheGridMovesOneRowPerPitchAndDraggingBackRestoresIt) {
     app.Script().Tap(app.Find("Icon hair")->Transform().ScreenRect().Center());
     app.Script().Frames(1);
     std::vector<std::string> atTop = ShownPreviews();
-    engine::Rect grid = app.Find("Grid")->Transform().ScreenRect();
+    engine::Rect grid = app.Find("tableViewController")->Transform().ScreenRect();
     float x = grid.x + grid.width / 2;
     // Three pitches of 208 units; the canvas scale is 1 on the 1080 x 1920 screen.
     app.Script().Drag({x, grid.y + grid.height - 10}, {x, grid.y + grid.height - 10 - 3 * 208}, 1.0);
