@@ -203,3 +203,20 @@ TEST_F(PartsGridTest, DraggingTheGridMovesRowsAndDraggingBackRestoresThem) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PartsGridWithoutContent, ScrollBeforeAnyContentMovesNoRow) {
+    enginetest::TestEngine engine;
+    engine::GameObject& gridObject = engine->CreateObject("grid");
+    engine::GameObject& content = engine->CreateObject("content", &gridObject);
+    auto& grid = gridObject.AddComponent<ui::TableViewController>();
+    grid.partsContainerTransform = &content.Transform();
+    engine.Frames(1);
+    content.Transform().SetLocalPosition({0, 50, 0});
+    grid.Scroll({0, 0.5f});
+    EXPECT_EQ(std::count(engine.log.begin(), engine.log.end(), "MOVE UP!"), 0);
+    EXPECT_EQ(grid.cachePool.size(), 40u);
+}
+
+} // namespace
