@@ -69,8 +69,7 @@ TEST(Automation, AScriptTapsATabAndWritesAScreenshotAndADump) {
     ScriptRun run = RunScript(folder,
                               "# the editor\n"
                               "frames 2\n"
-                              // The hat's tab button: second in the strip under the 864-unit avatar square.
-                              "tap 340 980\n"
+                              "tap-object \"Icon hat\"  # the hat's tab button, named with a space\n"
                               "screenshot " +
                                   shot + "\ndump-scene " + dump + "\n",
                               AssetsOption());
@@ -105,6 +104,8 @@ TEST(Automation, AFailingLineStopsTheScriptWithItsLineNumber) {
         {"tap-object NoSuchButton\n", "script.txt:1: no active object named 'NoSuchButton'"},
         {"wait soon\n", "script.txt:1: SECS must be a number, not 'soon'"},
         {"key F13\n", "script.txt:1: unknown key 'F13'"},
+        {"tap-object \"Icon hat\n", "script.txt:1: a quote is not closed"},
+        {"tap-object Icon hat\n", "script.txt:1: K must be a number, not 'hat'"},
     };
     for (const Case& c : cases) {
         TemporaryFolder folder;
