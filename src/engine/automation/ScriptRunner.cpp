@@ -141,7 +141,7 @@ void ScriptRunner::AddBuiltInCommands() {
         Drag({float(Number(a[0], "X1")), float(Number(a[1], "Y1"))},
              {float(Number(a[2], "X2")), float(Number(a[3], "Y2"))}, Number(a[4], "SECS"));
     });
-    AddCommand("key", "key escape|LETTER         a key press (escape is the back button)", [this](const Arguments& a) {
+    AddCommand("key", "key escape|LETTER        a key press (escape is the back button)", [this](const Arguments& a) {
         NeedArguments(a, 1, 1, "key escape|LETTER");
         Key key = a[0] == "escape" || a[0] == "back" ? Key::Escape
                   : a[0].size() == 1                 ? KeyForCharacter(a[0][0])
