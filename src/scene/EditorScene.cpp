@@ -12,6 +12,7 @@
 #include "scene/InterfaceArt.h"
 #include "scene/MenuPanelBuilder.h"
 #include "scene/SceneWidgets.h"
+#include "scene/UnlockPanelBuilder.h"
 #include "ui/PointerController.h"
 #include "ui/TabIcon.h"
 #include "ui/TabViewController.h"
@@ -192,6 +193,7 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     scene.layout->bannerStrip = &banner.Transform();
     scene.layout->tabViewController = &tabs;
     MenuPanelBuilder::Build(engine, root, avatarArea, art, layers);
+    UnlockPanelBuilder::Build(engine, root, art, layers);
     BindValues(values, scene);
     return scene;
 }
