@@ -26,8 +26,9 @@ class OfflineAds;
 }
 
 namespace ui {
+class ColorPickerTarget;
 class TabViewController;
-}
+} // namespace ui
 
 namespace model {
 
@@ -52,7 +53,7 @@ public:
     std::map<std::string, std::shared_ptr<engine::Sprite>> previewsDictonary;
     engine::RectTransform* tabViewTransform = nullptr;
     ui::TabViewController* tabViewController = nullptr;
-    engine::GameObject* colorPicker = nullptr;
+    ui::ColorPickerTarget* colorPicker = nullptr;
     engine::RectTransform* colorsContainer = nullptr;
     engine::Button* colorPrefab = nullptr;
     engine::GameObject* exporter = nullptr;

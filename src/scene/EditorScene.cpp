@@ -11,6 +11,7 @@
 #include "scene/EditorLayout.h"
 #include "scene/InterfaceArt.h"
 #include "scene/MenuPanelBuilder.h"
+#include "scene/PaletteAreaBuilder.h"
 #include "scene/SceneWidgets.h"
 #include "scene/UnlockPanelBuilder.h"
 #include "ui/PointerController.h"
@@ -182,7 +183,6 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     layers.spriteTemplate = templates.partImage;
     layers.containerTemplate = templates.container;
     layers.tabViewController = &tabs;
-    layers.colorPicker = &colorPicker;
 
     scene.layout = &root.AddComponent<EditorLayout>();
     scene.layout->canvasRect = &root.Transform();
@@ -190,8 +190,10 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     scene.layout->avatar = &hub.Transform();
     scene.layout->tabStrip = &tabs.Transform();
     scene.layout->grid = &scene.tableViewController->Transform();
+    scene.layout->palette = &colorPicker.Transform();
     scene.layout->bannerStrip = &banner.Transform();
     scene.layout->tabViewController = &tabs;
+    PaletteAreaBuilder::Build(engine, colorPicker, *templates.container->Parent(), art, layers);
     MenuPanelBuilder::Build(engine, root, avatarArea, art, layers);
     UnlockPanelBuilder::Build(engine, root, art, layers);
     BindValues(values, scene);

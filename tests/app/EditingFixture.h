@@ -42,7 +42,12 @@ class EditingApp : public ::testing::Test {
 protected:
     AppRun app{[](launch::LaunchOptions& options) { options.assetsFolder = EditingCatalogue().folder.path; }};
 
-    void SetUp() override { app.Script().Frames(2); }
+    void SetUp() override {
+        BeforeStart();
+        app.Script().Frames(2);
+    }
+    // Runs before the editor's first frame, when the hub has not built its tabs yet.
+    virtual void BeforeStart() {}
 
     model::Layers& Hub() { return *app.Find("Layers")->GetComponent<model::Layers>(); }
     model::Layer& LayerNamed(const std::string& title) { return *Hub().layersDictionary.Find(title); }
