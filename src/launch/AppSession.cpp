@@ -5,7 +5,9 @@
 #include "platform/Display.h"
 #include "platform/SystemServices.h"
 #include "platform/TextRasterizer.h"
+#include "platform/services/DesktopGalleryPicker.h"
 #include "scene/AppScene.h"
+#include "scene/AppServices.h"
 
 #include <fstream>
 #include <ostream>
@@ -37,15 +39,17 @@ AppSession::AppSession(const LaunchOptions& options) {
     system = std::move(backends.system);
     display = std::move(backends.display);
     text = std::move(backends.text);
+    gallery = std::move(backends.gallery);
     engine = std::make_unique<engine::Engine>(EngineOptionsFor(options, *system), *display, *text, *system);
     engine->Log().SetEcho(options.echoLog);
     if (!options.logFile.empty())
         engine->Log().SetFile(options.logFile);
     script = std::make_unique<engine::ScriptRunner>(*engine);
+    AddGalleryCommands();
 
     engine::GameObject& root = engine->CreateObject("Scene");
     root.SetActive(false);
-    scene::BuildAppScene(*engine, root, values);
+    scene::BuildAppScene(*engine, root, values, scene::AppServices{gallery.get()});
     try {
         values.Apply(options.sceneValues);
     } catch (const std::invalid_argument& e) {
@@ -55,6 +59,31 @@ AppSession::AppSession(const LaunchOptions& options) {
 }
 
 AppSession::~AppSession() { engine->Shutdown(); }
+
+void AppSession::AddGalleryCommands() {
+    using Arguments = engine::ScriptRunner::Arguments;
+    script->AddCommand("gallery-pick", "gallery-pick FILE        answer the next gallery pick with the picture FILE",
+                       [this](const Arguments& a) {
+                           if (a.size() != 1)
+                               throw engine::ScriptError("usage: gallery-pick FILE");
+                           gallery->AnswerNextPickWithFile(a[0]);
+                       });
+    script->AddCommand("gallery-refuse", "gallery-refuse           answer the next gallery pick as closed unchosen",
+                       [this](const Arguments& a) {
+                           if (!a.empty())
+                               throw engine::ScriptError("usage: gallery-refuse");
+                           gallery->AnswerNextPickWithRefusal();
+                       });
+    script->AddCommand("gallery-fail", "gallery-fail MESSAGE     answer the next gallery pick with an error",
+                       [this](const Arguments& a) {
+                           std::string message;
+                           for (size_t i = 0; i < a.size(); ++i)
+                               message += (i ? " " : "") + a[i];
+                           if (message.empty())
+                               throw engine::ScriptError("usage: gallery-fail MESSAGE");
+                           gallery->AnswerNextPickWithError(message);
+                       });
+}
 
 int AppSession::RunScript(const std::filesystem::path& file, std::ostream& errors) {
     std::ifstream lines(file);

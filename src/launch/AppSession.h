@@ -15,6 +15,7 @@ namespace platform {
 class Display;
 class SystemServices;
 class TextRasterizer;
+class DesktopGalleryPicker;
 } // namespace platform
 
 namespace launch {
@@ -41,9 +42,13 @@ public:
     void RunUntilQuit();
 
 private:
+    void AddGalleryCommands();
+
     std::unique_ptr<platform::SystemServices> system;
     std::unique_ptr<platform::Display> display;
     std::unique_ptr<platform::TextRasterizer> text;
+    // Before the engine, so that it outlives the scene that holds it.
+    std::unique_ptr<platform::DesktopGalleryPicker> gallery;
     std::unique_ptr<engine::Engine> engine;
     engine::SceneValues values;
     std::unique_ptr<engine::ScriptRunner> script;

@@ -5,6 +5,7 @@
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlSystemServices.h"
 #include "platform/sdl/SdlTextRasterizer.h"
+#include "platform/services/DesktopGalleryPicker.h"
 
 namespace launch {
 
@@ -30,6 +31,10 @@ PlatformBackends CreatePlatformBackends(const LaunchOptions& options) {
     else
         backends.display = std::make_unique<platform::sdl::SdlDisplay>(metrics, "Avatar Maker");
     backends.text = std::make_unique<platform::sdl::SdlTextRasterizer>(FontsFor(options));
+    backends.gallery = std::make_unique<platform::DesktopGalleryPicker>(
+        options.galleryFolder.empty() ? platform::DesktopGalleryPicker::DefaultPicturesFolder() : options.galleryFolder,
+        options.headless ? platform::DesktopDialogs::Never : platform::DesktopDialogs::Allowed);
+    backends.gallery->SetAccessAnswer(options.galleryAccess);
     return backends;
 }
 

@@ -8,17 +8,19 @@ namespace platform {
 class Display;
 class SystemServices;
 class TextRasterizer;
+class DesktopGalleryPicker;
 } // namespace platform
 
 namespace launch {
 
 // The implementations of the platform interfaces for this desktop build: an SDL window or the headless
-// display, the SDL text rasterizer with the fonts of the assets, the SDL system services. The only place
-// outside platform/ that picks them.
+// display, the SDL text rasterizer with the fonts of the assets, the SDL system services and the desktop
+// gallery (whose dialogs a headless run never opens). The only place outside platform/ that picks them.
 struct PlatformBackends {
     std::unique_ptr<platform::SystemServices> system;
     std::unique_ptr<platform::Display> display;
     std::unique_ptr<platform::TextRasterizer> text;
+    std::unique_ptr<platform::DesktopGalleryPicker> gallery;
 };
 
 PlatformBackends CreatePlatformBackends(const LaunchOptions& options);

@@ -59,7 +59,7 @@ Layers::Layers(const Layers& other)
       exporter(other.exporter), offlineAds(other.offlineAds), ANDROIDbannerId(other.ANDROIDbannerId),
       ANDROIDinterstitialId(other.ANDROIDinterstitialId), IOSbannerId(other.IOSbannerId),
       IOSinterstitialId(other.IOSinterstitialId), loadScreen(other.loadScreen),
-      loadProgress(other.loadProgress), ProgressBar(other.ProgressBar) {}
+      loadProgress(other.loadProgress), ProgressBar(other.ProgressBar), galleryPicker(other.galleryPicker) {}
 
 Layers::~Layers() = default;
 

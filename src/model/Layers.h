@@ -25,6 +25,10 @@ namespace ads {
 class OfflineAds;
 }
 
+namespace platform {
+class GalleryPicker;
+}
+
 namespace ui {
 class ColorPickerTarget;
 class TabViewController;
@@ -81,6 +85,8 @@ public:
     engine::GameObject* ProgressBar = nullptr;
     engine::RectTransform* TransformProgressBar = nullptr;
     bool startAds = false;
+    // The native gallery that the background's first cell picks a picture from; set by the scene.
+    platform::GalleryPicker* galleryPicker = nullptr;
 
     Layers() = default;
     // A copy takes what the scene sets; its layer tree is built on its own first frame.
@@ -128,8 +134,8 @@ private:
     void SelectFirstTab();
 
     // Editing helpers (LayersEditing.cpp).
-    // FIXME: the gallery pick fills this: the access request, the pick and the picture's arrival.
-    void PickBackgroundFromGallery() {}
+    // Asks for gallery access, then for a picture, and shows it behind the avatar; the answers arrive later.
+    void PickBackgroundFromGallery();
     void HideMenu();
     void UpdateSelectionMarks();
 

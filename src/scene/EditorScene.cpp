@@ -8,7 +8,9 @@
 #include "engine/gui/RectMask.h"
 #include "engine/gui/ScrollRect.h"
 #include "model/Layers.h"
+#include "scene/AppServices.h"
 #include "scene/EditorLayout.h"
+#include "scene/GalleryPanelBuilder.h"
 #include "scene/InterfaceArt.h"
 #include "scene/MenuPanelBuilder.h"
 #include "scene/PaletteAreaBuilder.h"
@@ -145,6 +147,11 @@ void BindValues(engine::SceneValues& values, EditorScene& scene) {
 } // namespace
 
 EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, engine::SceneValues& values) {
+    return Build(engine, sceneRoot, values, AppServices{});
+}
+
+EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, engine::SceneValues& values,
+                               const AppServices& services) {
     InterfaceArt art(engine.GetResources());
     EditorScene scene;
     GameObject& root = engine.CreateObject("Canvas", &sceneRoot);
@@ -196,6 +203,7 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     PaletteAreaBuilder::Build(engine, colorPicker, *templates.container->Parent(), art, layers);
     MenuPanelBuilder::Build(engine, root, avatarArea, art, layers);
     UnlockPanelBuilder::Build(engine, root, art, layers);
+    GalleryPanelBuilder::Build(engine, root, art, layers, services.gallery);
     BindValues(values, scene);
     return scene;
 }

@@ -21,6 +21,7 @@ class Theme;
 namespace scene {
 
 class EditorLayout;
+struct AppServices;
 
 // Builds the editor scene under a root object: a canvas with the avatar square with the hub and its
 // templates, the tab strip, the parts grid and the banner strip, themed and laid out for the screen, and
@@ -37,6 +38,8 @@ public:
     EditorLayout* layout = nullptr;
 
     // `root` should be inactive: its components start when it is activated, after the values are set.
+    static EditorScene Build(engine::Engine& engine, engine::GameObject& root, engine::SceneValues& values,
+                             const AppServices& services);
     static EditorScene Build(engine::Engine& engine, engine::GameObject& root, engine::SceneValues& values);
 };
 

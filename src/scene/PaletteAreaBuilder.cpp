@@ -34,8 +34,7 @@ engine::Button& BuildColorPrefab(engine::Engine& engine, engine::GameObject& tem
 } // namespace
 
 PaletteAreaBuilder PaletteAreaBuilder::Build(engine::Engine& engine, engine::GameObject& pickerArea,
-                                             engine::GameObject& templates, InterfaceArt& art,
-                                             model::Layers& layers) {
+                                             engine::GameObject& templates, InterfaceArt& art, model::Layers& layers) {
     PaletteAreaBuilder palette;
     SceneWidgets::AddImage(pickerArea, art.Get("panel"), engine::Color::White(), true);
     engine::GameObject& row = engine.CreateObject("colorsContainer", &pickerArea);
