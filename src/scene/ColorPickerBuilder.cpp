@@ -30,6 +30,8 @@ constexpr Color kFieldBackground{0.94f, 0.94f, 0.96f, 1};
 constexpr Color kToggleOff{0.9f, 0.9f, 0.93f, 1};
 constexpr Color kToggleOn{0.32f, 0.34f, 0.4f, 1};
 constexpr float kKnobSize = 56;
+// Within the panel's padding, so the hue slider's hit area can reach beyond the square's ends.
+constexpr float kSliderEndInset = 24;
 
 struct Builder {
     engine::Engine& engine;
@@ -95,11 +97,14 @@ struct Builder {
         AddImage(object, nullptr, Color::Clear(), true);
         GameObject& trackObject = Filling(trackName, object);
         bool horizontal = direction == ui::ColorSlider::Direction::Horizontal;
-        trackObject.Transform().SetOffsetMin(horizontal ? Vec2{0, trackInset} : Vec2{trackInset, 0});
-        trackObject.Transform().SetOffsetMax(horizontal ? Vec2{0, -trackInset} : Vec2{-trackInset, 0});
+        // Along the slider the track ends where the values end, a knob's radius inside the hit area.
+        float along = kSliderEndInset;
+        trackObject.Transform().SetOffsetMin(horizontal ? Vec2{along, trackInset} : Vec2{trackInset, along});
+        trackObject.Transform().SetOffsetMax(horizontal ? Vec2{-along, -trackInset} : Vec2{-trackInset, -along});
         track = &AddImage(trackObject, nullptr, Color::White(), false);
         auto& slider = object.AddComponent<ui::ColorSlider>();
         slider.direction = direction;
+        slider.endInset = kSliderEndInset;
         slider.handle = &AddKnob(handleName, object);
         return slider;
     }
@@ -143,15 +148,12 @@ struct Builder {
         value.Transform().SetPivot({1, 0.5f});
         value.Transform().SetSizeDelta({96, 0});
         picker.rgbLabels[channel] = &AddLabel(value, "255", 40, kText, engine::TextAnchor::MiddleRight);
-        auto& slider = BuildSlider("Slider", row, ui::ColorSlider::Direction::Horizontal, 0, picker.rgbTracks[channel],
+        auto& slider = BuildSlider("Slider", row, ui::ColorSlider::Direction::Horizontal, 22, picker.rgbTracks[channel],
                                    "Track", "Handle");
         slider.wholeSteps = 255;
         slider.Transform().Stretch();
         slider.Transform().SetOffsetMin({48 + 16, 0});
         slider.Transform().SetOffsetMax({-96 - 16, 0});
-        // The knob overhangs the track at the ends and above and below it.
-        picker.rgbTracks[channel]->Transform().SetOffsetMin({0, 22});
-        picker.rgbTracks[channel]->Transform().SetOffsetMax({0, -22});
         picker.rgbSliders[channel] = &slider;
         return row;
     }
@@ -204,6 +206,7 @@ ui::ColorPicker& BuildColorPicker(engine::Engine& engine, GameObject& parent) {
     auto& layout = root.AddComponent<ColorPickerLayout>();
     layout.square = &picker.svSquare->Transform();
     layout.hue = &picker.hueSlider->Transform();
+    layout.hueEndInset = kSliderEndInset;
     layout.swatch = &preview.Transform();
     layout.hex = &picker.hexField->Transform();
     layout.toggles = {&picker.showRGBButton->Transform(), &picker.hideRGBButton->Transform()};

@@ -33,7 +33,7 @@ void ColorPickerLayout::Arrange() {
     float top = size.y - colorsHeight - 3 * pad;
     float side = std::max(0.0f, std::min(top, size.x - 5 * pad - hueWidth - minimumColumnWidth));
     PlaceTopLeft(square, pad, pad, side, side);
-    PlaceTopLeft(hue, pad + side + pad, pad, hueWidth, side);
+    PlaceTopLeft(hue, pad + side + pad, pad - hueEndInset, hueWidth, side + 2 * hueEndInset);
 
     float columnX = pad + side + pad + hueWidth + pad;
     float columnWidth = size.x - columnX - pad;

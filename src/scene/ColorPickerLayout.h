@@ -20,6 +20,9 @@ public:
     float toggleHeight = 64;
     float toggleWidth = 180;
     float minimumColumnWidth = 360;
+    // The hue slider's end inset: its strip spans the square's height, its hit area reaches this much
+    // beyond both ends.
+    float hueEndInset = 0;
 
     engine::RectTransform* square = nullptr;
     engine::RectTransform* hue = nullptr;

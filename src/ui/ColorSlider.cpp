@@ -32,13 +32,17 @@ void ColorSlider::OnPointAt(engine::Vec2 fractions) {
 void ColorSlider::PlaceHandle() {
     if (!handle)
         return;
-    // The handle keeps its own size, centred across the slider at the value along it.
-    if (direction == Direction::Horizontal)
+    // The handle keeps its own size, centred across the slider at the value along it, inside the end
+    // insets: at value v it stands v of the way from one inset edge to the other.
+    float shift = endInset * (1 - 2 * value);
+    if (direction == Direction::Horizontal) {
         handle->SetAnchors({value, 0.5f}, {value, 0.5f});
-    else
+        handle->SetAnchoredPosition({shift, 0});
+    } else {
         handle->SetAnchors({0.5f, value}, {0.5f, value});
+        handle->SetAnchoredPosition({0, shift});
+    }
     handle->SetPivot({0.5f, 0.5f});
-    handle->SetAnchoredPosition({0, 0});
 }
 
 void ColorSlider::RemapReferences(const engine::CloneMap& map) { map.Remap(handle); }

@@ -13,6 +13,10 @@ namespace ui {
 // raycast target graphic to be hit.
 class DragArea : public engine::Component, public engine::PressHandler, public engine::DragHandler {
 public:
+    // Canvas units at each edge that already count as the edge: the fractions run from 0 to 1 inside
+    // the rectangle shrunk by this much, so a finger near an end reaches the end value exactly.
+    float endInset = 0;
+
     bool DragsFromFirstMove() const override { return true; }
     void OnPointerDown(const engine::PointerEvent& event) override { PointAt(event.position); }
     void OnDrag(const engine::PointerEvent& event) override { PointAt(event.position); }

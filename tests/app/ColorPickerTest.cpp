@@ -170,10 +170,14 @@ TEST(ColorPicker, SetColorUpdatesEveryPartAndReportsTheColourOnce) {
         EXPECT_NEAR(knob.x, expected.x, 0.01f);
         EXPECT_NEAR(knob.y, expected.y, 0.01f);
         Vec2 hueKnob = scene.Centre(*picker.hueSlider->handle);
-        EXPECT_NEAR(hueKnob.y, PickerScene::At(picker.hueSlider->Transform(), 0.5f, c.hue).y, 0.01f);
+        EXPECT_NEAR(hueKnob.y, PickerScene::At(picker.hueTrack->Transform(), 0.5f, c.hue).y, 0.01f);
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(LabelText(picker, i), c.labels[i]);
-            EXPECT_FLOAT_EQ(picker.rgbSliders[i]->Value(), std::stof(c.labels[i]) / 255);
+            float value = std::stof(c.labels[i]) / 255;
+            EXPECT_FLOAT_EQ(picker.rgbSliders[i]->Value(), value);
+            EXPECT_NEAR(scene.Centre(*picker.rgbSliders[i]->handle).x,
+                        PickerScene::At(picker.rgbTracks[i]->Transform(), value, 0.5f).x, 0.01f)
+                << "the knob stands at its value along the track";
         }
         EXPECT_EQ(picker.hexField->Text(), c.hex);
         EXPECT_EQ(picker.preview->GetColor(), c.color);
@@ -253,7 +257,7 @@ TEST(ColorPicker, DraggingTheHueKeepsSaturationAndValueAndRepaintsTheSquare) {
     ColorPicker& picker = scene.picker;
     picker.SetColor({0.5f, 0.25f, 0.25f, 1}); // hue 0, saturation 0.5, value 0.5
     scene.reported.clear();
-    const engine::RectTransform& hue = picker.hueSlider->Transform();
+    const engine::RectTransform& hue = picker.hueTrack->Transform();
     scene.Press(PickerScene::At(hue, 0.5f, 0.5f));    // hue 0.5: cyan
     scene.Move(PickerScene::At(hue, 0.5f, 2 / 3.0f)); // blue
     scene.Release(PickerScene::At(hue, 0.5f, 2 / 3.0f));
@@ -273,8 +277,9 @@ TEST(ColorPicker, AnRGBSliderSetsItsChannelInWholeStepsAndItsLabelFollows) {
     ColorPicker& picker = scene.picker;
     picker.SetColor({0, 0.2f, 0.4f, 1});
     scene.reported.clear();
-    const engine::RectTransform& red = picker.rgbSliders[0]->Transform();
-    scene.Press(PickerScene::At(red, 0.999f, 0.5f)); // the right end
+    const engine::RectTransform& red = picker.rgbTracks[0]->Transform();
+    // A finger just beyond the track's end, still on the slider, means the end value.
+    scene.Press(PickerScene::At(picker.rgbSliders[0]->Transform(), 0.99f, 0.5f));
     scene.Move(PickerScene::At(red, 0.5f, 0.5f));
     scene.Move(PickerScene::At(red, 0.5001f, 0.5f)); // the same whole step: no report
     scene.Move(PickerScene::At(red, -1, 0.5f));
@@ -315,7 +320,7 @@ TEST(ColorPicker, GreyKeepsTheHueSoTheHandlesDoNotJump) {
 
     // Dragging the only channel of a blue to 0 makes black; the knobs stay where they were.
     picker.SetColor({0, 0, 0.8f, 1});
-    const engine::RectTransform& blue = picker.rgbSliders[2]->Transform();
+    const engine::RectTransform& blue = picker.rgbTracks[2]->Transform();
     scene.Press(PickerScene::At(blue, 0, 0.5f));
     scene.Release(PickerScene::At(blue, 0, 0.5f));
     EXPECT_EQ(picker.CurrentColor(), Color::Black());
@@ -394,4 +399,19 @@ TEST(ColorPicker, AClonedPanelWorksOnItsOwnParts) {
     EXPECT_NE(clone.svSquare->picture->GetSprite()->GetTexture(),
               scene.picker.svSquare->picture->GetSprite()->GetTexture())
         << "the clone paints a picture of its own";
+}
+
+TEST(ColorPicker, HiddenRGBRowsFollowTheColourSoShowingThemNeedsNoRefresh) {
+    PickerScene scene;
+    for (GameObject* row : scene.picker.rgbRows)
+        row->SetActive(false);
+    scene.picker.SetColor({0, 0.5f, 1, 1});
+    scene.engine.Frames(1);
+    for (GameObject* row : scene.picker.rgbRows)
+        row->SetActive(true);
+    scene.engine.Frames(1);
+    EXPECT_EQ(LabelText(scene.picker, 1), "128");
+    EXPECT_FLOAT_EQ(scene.picker.rgbSliders[2]->Value(), 1);
+    EXPECT_NEAR(scene.Centre(*scene.picker.rgbSliders[2]->handle).x,
+                PickerScene::At(scene.picker.rgbTracks[2]->Transform(), 1, 0.5f).x, 0.01f);
 }
