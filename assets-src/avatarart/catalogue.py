@@ -44,6 +44,7 @@ class Layer:
     frame: Frame = None          # None frames each part around its drawn pixels
     silhouette: bool = False     # a plain face and shoulders behind the part in its preview
     part_tints: list = None      # per part colour for previews, overriding the tag colours
+    icon_part: int = 0           # the part the layer's tab icons show
 
     @property
     def leaves(self):
@@ -62,23 +63,25 @@ def _single(drawings, title):
 
 def layers():
     return [
-        Layer("background", 0, _single(background.parts(), "background"), frame=Frame(0, 0, 1024)),
+        Layer("background", 0, _single(background.parts(), "background"), frame=Frame(0, 0, 1024),
+              icon_part=10),
         Layer("body", 20, _single(body.parts(), "body"), tag="skin", frame=Frame(212, 424, 600)),
         Layer("head", 40, _single(head.parts(), "head"), tag="skin", colorize=True, frame=Frame(222, 130, 580)),
+        Layer("hair", 80, hair.parts(), tag="hair", colorize=True, nullable=True,
+              children=[Leaf("hair_back", 10, "hair"), Leaf("hair_front", 80, "hair")],
+              frame=Frame(92, 40, 880), silhouette=True),
         Layer("eyes", 54, eyes.parts(), tag="iris", colorize=True,
               children=[Leaf("eyes_white", 54), Leaf("eyes_iris", 55, "iris"), Leaf("eyes_lashes", 56)],
               frame=Frame(352, 322, 320), silhouette=True),
         Layer("eyebrows", 58, _single(eyebrows.parts(), "eyebrows"), tag="hair", frame=Frame(342, 262, 340),
               silhouette=True),
         Layer("nose", 50, _single(nose.parts(), "nose"), tag="skin", frame=Frame(402, 450, 220), silhouette=True),
-        Layer("mouth", 52, _single(mouth.parts(), "mouth"), frame=Frame(402, 504, 220), silhouette=True),
-        Layer("hair", 80, hair.parts(), tag="hair", colorize=True, nullable=True,
-              children=[Leaf("hair_back", 10, "hair"), Leaf("hair_front", 80, "hair")],
-              frame=Frame(92, 40, 880), silhouette=True),
+        Layer("mouth", 52, _single(mouth.parts(), "mouth"), frame=Frame(402, 504, 220), silhouette=True,
+              icon_part=1),
+        Layer("facial_hair", 60, _single(facial_hair.parts(), "facial_hair"), tag="hair", nullable=True,
+              frame=Frame(322, 430, 380), silhouette=True, icon_part=1),
         Layer("clothes", 30, _single(clothes.parts(), "clothes"), tag="clothes", colorize=True,
               frame=Frame(152, 330, 720), silhouette=True),
         Layer("accessories", 90, _single(accessories.parts(), "accessories"), colorize=True, multiselect=True,
               silhouette=True, part_tints=accessories.preview_tints()),
-        Layer("facial_hair", 60, _single(facial_hair.parts(), "facial_hair"), tag="hair", nullable=True,
-              frame=Frame(322, 430, 380), silhouette=True),
     ]

@@ -33,14 +33,15 @@ CJK_SCRIPTS = _ranges((0x2E80, 0x2FFF), (0x3000, 0x303F), (0x3040, 0x30FF), (0x3
                       (0x3400, 0x4DBF), (0x4E00, 0x9FFF), (0xAC00, 0xD7AF), (0x1100, 0x11FF), (0x3130, 0x318F),
                       (0xF900, 0xFAFF), (0xFF00, 0xFFEF))
 
-# (output name, source file, face index or None, characters always kept, restricted to)
+# (output name, source file, characters always kept, characters allowed or None for any)
 FACES = [
     ("NotoSans-Regular.ttf", f"{NOTO_CORE}/NotoSans-Regular.ttf", LATIN_GREEK_CYRILLIC, None),
     ("NotoSans-Bold.ttf", f"{NOTO_CORE}/NotoSans-Bold.ttf", LATIN_GREEK_CYRILLIC, None),
     ("NotoSansArabic-Regular.ttf", f"{NOTO_CORE}/NotoSansArabic-Regular.ttf", ARABIC, None),
     ("NotoSansThai-Regular.ttf", f"{NOTO_CORE}/NotoSansThai-Regular.ttf", THAI, None),
-    # Only what the texts use: the full face has some 45,000 glyphs.
-    ("NotoSansCJK-Regular.otf", NOTO_CJK, KANA, CJK_SCRIPTS),
+    # Only what the texts use of the ideographs and syllables: the full face has some 65,000 glyphs.
+    # Spaces and punctuation stay so that a Japanese or Korean line is shaped as one run.
+    ("NotoSansCJK-Regular.otf", NOTO_CJK, KANA | COMMON, CJK_SCRIPTS),
 ]
 
 LICENCE_SOURCES = ["/usr/share/doc/fonts-noto-core/copyright", "/usr/share/doc/fonts-noto-cjk/copyright"]

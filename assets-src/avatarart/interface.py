@@ -19,9 +19,9 @@ NINE_SLICE = {
     "panel": (160, 160, 48, 48, 48, 48),
     "button": (160, 112, 40, 44, 40, 40),
     "cell_highlight": (128, 128, 40, 40, 40, 40),
-    "progress_back": (128, 48, 24, 24, 24, 24),
-    "progress_fill": (128, 48, 24, 24, 24, 24),
-    "scroll_indicator": (24, 96, 12, 12, 12, 12),
+    "progress_back": (128, 56, 24, 24, 24, 24),
+    "progress_fill": (128, 56, 24, 24, 24, 24),
+    "scroll_indicator": (28, 96, 12, 12, 12, 12),
 }
 
 
@@ -35,7 +35,6 @@ def button(w, h):
     d = Drawing()
     d.rect(2, 8, w - 4, h - 10, rx=36, fill="#d9d9d9")
     d.rect(2, 2, w - 4, h - 12, rx=36, fill="#ffffff")
-    d.rect(14, 10, w - 28, 16, rx=8, fill="#ffffff", opacity=0.0)
     return d
 
 
@@ -53,16 +52,10 @@ def cell_highlight(w, h):
     return d
 
 
-def pill(w, h, fill="#ffffff", stroke=None):
+def pill(w, h, radius, fill="#ffffff", stroke=None):
+    """A rounded bar whose corner radius equals its 9-slice border, so that it stretches both ways."""
     d = Drawing()
-    r = min(w, h) / 2
-    d.rect(1, 1, w - 2, h - 2, rx=r - 1, fill=fill, stroke=stroke, stroke_width=2 if stroke else None)
-    return d
-
-
-def progress_fill(w, h):
-    d = pill(w, h)
-    d.rect(8, 6, w - 16, h * 0.3, rx=h * 0.15, fill="#ffffff", opacity=0.0)
+    d.rect(1, 1, w - 2, h - 2, rx=radius - 1, fill=fill, stroke=stroke, stroke_width=2 if stroke else None)
     return d
 
 
@@ -154,84 +147,127 @@ def _line(d, x1, y1, x2, y2, width=14):
     d.path(f"M{x1} {y1} L{x2} {y2}", fill="none", stroke=PLUM, stroke_width=width, stroke_linecap="round")
 
 
+def _menu(d):
+    for y in (36, 64, 92):
+        _line(d, 26, y, 102, y)
+
+
+def _close(d):
+    _line(d, 34, 34, 94, 94, 16)
+    _line(d, 94, 34, 34, 94, 16)
+
+
+def _share(d):
+    for x, y in ((90, 32), (36, 64), (90, 96)):
+        d.circle(x, y, 15, fill=PLUM)
+    _line(d, 90, 32, 36, 64, 9)
+    _line(d, 36, 64, 90, 96, 9)
+
+
+def _export(d):
+    _line(d, 64, 22, 64, 80)
+    d.path("M40 58 L64 84 L88 58", fill="none", stroke=PLUM, stroke_width=14, stroke_linecap="round",
+           stroke_linejoin="round")
+    d.path("M24 78 L24 104 L104 104 L104 78", fill="none", stroke=PLUM, stroke_width=12, stroke_linecap="round",
+           stroke_linejoin="round")
+
+
+def _random(d):
+    d.rect(22, 22, 84, 84, rx=18, fill="none", stroke=PLUM, stroke_width=10)
+    for x, y in ((44, 44), (84, 44), (64, 64), (44, 84), (84, 84)):
+        d.circle(x, y, 8, fill=PLUM)
+
+
+def _clear(d):
+    d.path("M36 40 L92 40 L86 108 L42 108 Z", fill="none", stroke=PLUM, stroke_width=10, stroke_linejoin="round")
+    _line(d, 26, 36, 102, 36, 10)
+    d.path("M52 36 L54 24 L74 24 L76 36", fill="none", stroke=PLUM, stroke_width=8, stroke_linejoin="round")
+    for x in (56, 72):
+        _line(d, x, 56, x, 92, 7)
+
+
+def _reset(d, layer_only=False):
+    """A turning arrow; the layer reset adds a small stack of layers inside it."""
+    r = 36
+    start, end = math.radians(-60), math.radians(220)
+    arc = [(64 + r * math.cos(start + (end - start) * k / 10), 64 + r * math.sin(start + (end - start) * k / 10))
+           for k in range(11)]
+    _stroke(d, arc, 12)
+    tip = arc[0]
+    d.path(f"M{tip[0] - 22} {tip[1] - 14} L{tip[0] + 10} {tip[1] - 20} L{tip[0] + 2} {tip[1] + 12} Z", fill=PLUM,
+           stroke=PLUM, stroke_width=4, stroke_linejoin="round")
+    if layer_only:
+        d.path("M46 60 L64 50 L82 60 L64 70 Z", fill=PLUM)
+        d.path("M46 72 L64 82 L82 72", fill="none", stroke=PLUM, stroke_width=6, stroke_linejoin="round",
+               stroke_linecap="round")
+
+
+def _save(d):
+    d.path("M24 24 L88 24 L104 40 L104 104 L24 104 Z", fill="none", stroke=PLUM, stroke_width=10,
+           stroke_linejoin="round")
+    d.rect(42, 28, 40, 24, rx=3, fill=PLUM)
+    d.rect(40, 70, 48, 30, rx=4, fill="none", stroke=PLUM, stroke_width=8)
+
+
+def _load(d):
+    d.path("M20 36 L52 36 L60 46 L104 46 L104 100 L20 100 Z", fill="none", stroke=PLUM, stroke_width=10,
+           stroke_linejoin="round")
+    d.path("M20 100 L34 64 L116 64 L104 100 Z", fill=PLUM, stroke=PLUM, stroke_width=6, stroke_linejoin="round")
+
+
+def _rgb(d):
+    for x, y in ((64, 44), (46, 76), (82, 76)):
+        d.circle(x, y, 26, fill="none", stroke=PLUM, stroke_width=9)
+
+
+def _lock(d):
+    d.path("M42 58 L42 42 A22 22 0 0 1 86 42 L86 58", fill="none", stroke=PLUM, stroke_width=11)
+    d.rect(28, 56, 72, 54, rx=12, fill=PLUM)
+    d.circle(64, 80, 8, fill="#ffffff")
+    d.rect(61, 80, 6, 16, rx=3, fill="#ffffff")
+
+
+def _video(d):
+    d.rect(16, 34, 70, 60, rx=12, fill="none", stroke=PLUM, stroke_width=10)
+    d.path("M88 54 L112 40 L112 88 L88 74 Z", fill=PLUM, stroke=PLUM, stroke_width=6, stroke_linejoin="round")
+    d.path("M42 50 L62 64 L42 78 Z", fill=PLUM, stroke=PLUM, stroke_width=4, stroke_linejoin="round")
+
+
+def _game(d):
+    d.rect(26, 30, 48, 64, rx=8, fill="none", stroke=PLUM, stroke_width=9, transform="rotate(-12 50 62)")
+    d.rect(58, 34, 48, 64, rx=8, fill=PLUM, stroke=PLUM, stroke_width=9, transform="rotate(10 82 66)")
+    _heart(d, 83, 66, 12, fill="#ffffff")
+
+
+def _more(d):
+    for x in (30, 64, 98):
+        d.circle(x, 64, 12, fill=PLUM)
+
+
 def pictogram(name):
     """A 128 x 128 button pictogram in plum on transparency."""
     d = Drawing()
-    if name == "menu":
-        for y in (36, 64, 92):
-            _line(d, 26, y, 102, y)
-    elif name == "close":
-        _line(d, 34, 34, 94, 94, 16)
-        _line(d, 94, 34, 34, 94, 16)
-    elif name == "share":
-        for x, y in ((90, 32), (36, 64), (90, 96)):
-            d.circle(x, y, 15, fill=PLUM)
-        _line(d, 90, 32, 36, 64, 9)
-        _line(d, 36, 64, 90, 96, 9)
-    elif name == "export":
-        _line(d, 64, 22, 64, 80)
-        d.path("M40 58 L64 84 L88 58", fill="none", stroke=PLUM, stroke_width=14, stroke_linecap="round",
-               stroke_linejoin="round")
-        d.path("M24 78 L24 104 L104 104 L104 78", fill="none", stroke=PLUM, stroke_width=12, stroke_linecap="round",
-               stroke_linejoin="round")
-    elif name == "random":
-        d.rect(22, 22, 84, 84, rx=18, fill="none", stroke=PLUM, stroke_width=10)
-        for x, y in ((44, 44), (84, 44), (64, 64), (44, 84), (84, 84)):
-            d.circle(x, y, 8, fill=PLUM)
-    elif name == "clear":
-        d.path("M36 40 L92 40 L86 108 L42 108 Z", fill="none", stroke=PLUM, stroke_width=10, stroke_linejoin="round")
-        _line(d, 26, 36, 102, 36, 10)
-        d.path("M52 36 L54 24 L74 24 L76 36", fill="none", stroke=PLUM, stroke_width=8, stroke_linejoin="round")
-        for x in (56, 72):
-            _line(d, x, 56, x, 92, 7)
-    elif name in ("reset", "reset_layer"):
-        r = 36
-        start, end = math.radians(-60), math.radians(220)
-        arc = [(64 + r * math.cos(start + (end - start) * k / 10), 64 + r * math.sin(start + (end - start) * k / 10))
-               for k in range(11)]
-        _stroke(d, arc, 12)
-        tip = arc[0]
-        d.path(f"M{tip[0] - 22} {tip[1] - 14} L{tip[0] + 10} {tip[1] - 20} L{tip[0] + 2} {tip[1] + 12} Z", fill=PLUM,
-               stroke=PLUM, stroke_width=4, stroke_linejoin="round")
-        if name == "reset_layer":
-            d.path("M46 60 L64 50 L82 60 L64 70 Z", fill=PLUM)
-            d.path("M46 72 L64 82 L82 72", fill="none", stroke=PLUM, stroke_width=6, stroke_linejoin="round",
-                   stroke_linecap="round")
-    elif name == "save":
-        d.path("M24 24 L88 24 L104 40 L104 104 L24 104 Z", fill="none", stroke=PLUM, stroke_width=10,
-               stroke_linejoin="round")
-        d.rect(42, 28, 40, 24, rx=3, fill=PLUM)
-        d.rect(40, 70, 48, 30, rx=4, fill="none", stroke=PLUM, stroke_width=8)
-    elif name == "load":
-        d.path("M20 36 L52 36 L60 46 L104 46 L104 100 L20 100 Z", fill="none", stroke=PLUM, stroke_width=10,
-               stroke_linejoin="round")
-        d.path("M20 100 L34 64 L116 64 L104 100 Z", fill=PLUM, stroke=PLUM, stroke_width=6, stroke_linejoin="round")
-    elif name == "rgb":
-        for x, y in ((64, 44), (46, 76), (82, 76)):
-            d.circle(x, y, 26, fill="none", stroke=PLUM, stroke_width=9)
-    elif name == "lock":
-        d.path("M42 58 L42 42 A22 22 0 0 1 86 42 L86 58", fill="none", stroke=PLUM, stroke_width=11)
-        d.rect(28, 56, 72, 54, rx=12, fill=PLUM)
-        d.circle(64, 80, 8, fill="#ffffff")
-        d.rect(61, 80, 6, 16, rx=3, fill="#ffffff")
-    elif name == "video":
-        d.rect(16, 34, 70, 60, rx=12, fill="none", stroke=PLUM, stroke_width=10)
-        d.path("M88 54 L112 40 L112 88 L88 74 Z", fill=PLUM, stroke=PLUM, stroke_width=6, stroke_linejoin="round")
-        d.path("M42 50 L62 64 L42 78 Z", fill=PLUM, stroke=PLUM, stroke_width=4, stroke_linejoin="round")
-    elif name == "game":
-        d.rect(26, 30, 48, 64, rx=8, fill="none", stroke=PLUM, stroke_width=9, transform="rotate(-12 50 62)")
-        d.rect(58, 34, 48, 64, rx=8, fill=PLUM, stroke=PLUM, stroke_width=9, transform="rotate(10 82 66)")
-        _heart(d, 83, 66, 12, fill="#ffffff")
-    elif name == "more":
-        for x in (30, 64, 98):
-            d.circle(x, 64, 12, fill=PLUM)
-    else:
-        raise ValueError(name)
+    PICTOGRAMS[name](d)
     return d
 
 
-PICTOGRAMS = ["menu", "close", "share", "export", "random", "clear", "reset", "reset_layer", "save", "load", "rgb",
-              "lock", "video", "game", "more"]
+PICTOGRAMS = {
+    "menu": _menu,
+    "close": _close,
+    "share": _share,
+    "export": _export,
+    "random": _random,
+    "clear": _clear,
+    "reset": _reset,
+    "reset_layer": lambda d: _reset(d, layer_only=True),
+    "save": _save,
+    "load": _load,
+    "rgb": _rgb,
+    "lock": _lock,
+    "video": _video,
+    "game": _game,
+    "more": _more,
+}
 
 
 def media_icon(size=256):

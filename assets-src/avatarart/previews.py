@@ -28,7 +28,7 @@ def recipe(layer, index, silhouette):
     return sorted(pieces, key=lambda piece: piece[0])
 
 
-def auto_frame(drawings):
+def auto_frame(drawings, room=1.3, min_side=AUTO_MIN_SIDE):
     """A square around the drawn pixels with some room, for parts that sit anywhere."""
     probe = 256
     boxes = []
@@ -41,7 +41,7 @@ def auto_frame(drawings):
     top = min(b[1] for b in boxes) * scale
     right = max(b[2] for b in boxes) * scale
     bottom = max(b[3] for b in boxes) * scale
-    side = min(max(max(right - left, bottom - top) * 1.3, AUTO_MIN_SIDE), CANVAS)
+    side = min(max(max(right - left, bottom - top) * room, min_side), CANVAS)
     cx, cy = (left + right) / 2, (top + bottom) / 2
     return Frame(min(max(cx - side / 2, 0), CANVAS - side), min(max(cy - side / 2, 0), CANVAS - side), side)
 

@@ -34,6 +34,11 @@ def tint(image, colour):
     return ImageChops.multiply(image, solid)
 
 
+def multiply(image, other):
+    """Multiplies two RGBA images channel by channel (light greys take the other's colour)."""
+    return ImageChops.multiply(image, other)
+
+
 def hex_to_rgba(colour, alpha=255):
     colour = colour.lstrip("#")
     return (int(colour[0:2], 16), int(colour[2:4], 16), int(colour[4:6], 16), alpha)

@@ -44,9 +44,7 @@ class Drawing:
 
     def extend(self, other):
         """Appends another drawing's content; ids stay unique because they are renamed."""
-        prefix = self.new_id("m") + "_"
-        rename = lambda text: text.replace('id="', f'id="{prefix}').replace("url(#", f"url(#{prefix}").replace(
-            'href="#', f'href="#{prefix}')
+        rename = _renamer(self.new_id("m") + "_")
         self.defs.extend(rename(d) for d in other.defs)
         self.elements.extend(rename(e) for e in other.elements)
         return self
@@ -65,9 +63,7 @@ class Drawing:
 
     def group(self, inner, **style):
         """Wraps another drawing's elements in a group (for clipping, opacity, filters)."""
-        prefix = self.new_id("g") + "_"
-        rename = lambda text: text.replace('id="', f'id="{prefix}').replace("url(#", f"url(#{prefix}").replace(
-            'href="#', f'href="#{prefix}')
+        rename = _renamer(self.new_id("g") + "_")
         self.defs.extend(rename(d) for d in inner.defs)
         body = "".join(rename(e) for e in inner.elements)
         return self.add(f"<g {attrs(**style)}>{body}</g>")
@@ -102,6 +98,14 @@ class Drawing:
         return (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
                 f'width="{width}" height="{height}" viewBox="{box}">'
                 f'<defs>{"".join(self.defs)}</defs>{"".join(self.elements)}</svg>')
+
+
+def _renamer(prefix):
+    """Prefixes every id and every reference to one, so that merged drawings keep unique ids."""
+    def rename(text):
+        return text.replace('id="', f'id="{prefix}').replace("url(#", f"url(#{prefix}").replace(
+            'href="#', f'href="#{prefix}')
+    return rename
 
 
 def _opacity(extra):

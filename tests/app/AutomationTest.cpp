@@ -1,6 +1,8 @@
-// The automation interface end to end: the real binary run headless on scripts, and the app in-process.
+// The automation interface end to end: the real binary run headless on scripts, and the app in-process,
+// on a small catalogue written by the tests.
 
 #include "AppTestKit.h"
+#include "CatalogueFixture.h"
 
 #include "engine/image/Texture.h"
 #include "engine/io/FileIO.h"
@@ -43,21 +45,36 @@ const nlohmann::json* FindObject(const nlohmann::json& dump, const std::string& 
     return nullptr;
 }
 
+// A small catalogue for the binary: a background and a hat, each with a tab.
+const apptest::CatalogueFixture& TwoLayers() {
+    static apptest::CatalogueFixture fixture;
+    static bool written = [] {
+        fixture.Xml(R"(<parts><part file="background" z="0" /><part file="hat" z="1" nullable="true" /></parts>)");
+        fixture.Previews("background", 0, 3);
+        fixture.Previews("hat", 0, 3);
+        fixture.Images("background", 3);
+        return true;
+    }();
+    (void)written;
+    return fixture;
+}
+
+std::string AssetsOption() { return "--assets '" + TwoLayers().folder.path.string() + "'"; }
+
 } // namespace
 
-TEST(Automation, AScriptTapsTheStartButtonAndWritesAScreenshotAndADump) {
+TEST(Automation, AScriptTapsATabAndWritesAScreenshotAndADump) {
     TemporaryFolder folder;
-    std::string shot = (folder.path / "start.png").string(), dump = (folder.path / "scene.json").string();
-    ScriptRun run = RunScript(folder, "# the start screen\n"
-                                      "frames 2\n"
-                                      "tap-object StartButton\n"
-                                      "screenshot " +
-                                          shot +
-                                          "\n"
-                                          "dump-scene " +
-                                          dump + "\n");
+    std::string shot = (folder.path / "editor.png").string(), dump = (folder.path / "scene.json").string();
+    ScriptRun run = RunScript(folder,
+                              "# the editor\n"
+                              "frames 2\n"
+                              "tap-object \"Icon hat\"  # the hat's tab button, named with a space\n"
+                              "screenshot " +
+                                  shot + "\ndump-scene " + dump + "\n",
+                              AssetsOption());
     ASSERT_EQ(run.status, 0) << run.errors;
-    EXPECT_NE(LogOf(folder).find("Start button pressed\n"), std::string::npos);
+    EXPECT_NE(LogOf(folder).find("\nhat\n"), std::string::npos) << "the selected tab logs its title";
 
     auto encoded = engine::ReadFileBytes(shot);
     ASSERT_TRUE(encoded);
@@ -68,13 +85,13 @@ TEST(Automation, AScriptTapsTheStartButtonAndWritesAScreenshotAndADump) {
 
     auto scene = nlohmann::json::parse(engine::ReadFileText(dump).value_or("{}"));
     EXPECT_EQ(scene["screen"]["width"], 1080);
-    const nlohmann::json* button = FindObject(scene, "StartButton");
+    const nlohmann::json* button = FindObject(scene, "Icon hat");
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->at("path"), "Scene/Canvas/Card/StartButton");
+    EXPECT_EQ(button->at("path"), "Scene/Canvas/tabViewController/iconsContainer/Icon hat");
     EXPECT_EQ(button->at("active"), true);
     EXPECT_EQ(button->at("button").at("interactable"), true);
     EXPECT_EQ(button->at("rect").size(), 4u);
-    EXPECT_EQ(FindObject(scene, "Title")->at("label"), "Avatar Maker");
+    EXPECT_NE(FindObject(scene, "background_0"), nullptr) << "the background shows its first part";
 }
 
 TEST(Automation, AFailingLineStopsTheScriptWithItsLineNumber) {
@@ -87,10 +104,12 @@ TEST(Automation, AFailingLineStopsTheScriptWithItsLineNumber) {
         {"tap-object NoSuchButton\n", "script.txt:1: no active object named 'NoSuchButton'"},
         {"wait soon\n", "script.txt:1: SECS must be a number, not 'soon'"},
         {"key F13\n", "script.txt:1: unknown key 'F13'"},
+        {"tap-object \"Icon hat\n", "script.txt:1: a quote is not closed"},
+        {"tap-object Icon hat\n", "script.txt:1: K must be a number, not 'hat'"},
     };
     for (const Case& c : cases) {
         TemporaryFolder folder;
-        ScriptRun run = RunScript(folder, c.script);
+        ScriptRun run = RunScript(folder, c.script, AssetsOption());
         EXPECT_EQ(run.status, 1) << c.script;
         EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
         EXPECT_FALSE(std::filesystem::exists(folder.path / "never.png"));
@@ -100,29 +119,35 @@ TEST(Automation, AFailingLineStopsTheScriptWithItsLineNumber) {
 TEST(Automation, SceneValuesAreSetFromTheCommandLineAndUnknownKeysAreRefused) {
     TemporaryFolder folder;
     std::string dump = (folder.path / "scene.json").string();
-    ScriptRun run = RunScript(folder, "dump-scene " + dump + "\n", "--set 'StartScreen.title=Hello there'");
+    ScriptRun run = RunScript(folder, "frames 2\ndump-scene " + dump + "\n",
+                              AssetsOption() + " --set TabViewController.iconsSize=150");
     ASSERT_EQ(run.status, 0) << run.errors;
     auto scene = nlohmann::json::parse(engine::ReadFileText(dump).value_or("{}"));
-    EXPECT_EQ(FindObject(scene, "Title")->at("label"), "Hello there");
+    const nlohmann::json* hat = FindObject(scene, "Icon hat");
+    ASSERT_NE(hat, nullptr);
+    EXPECT_NEAR(hat->at("rect")[2].get<double>(), 150, 1) << "the canvas scale is 1 on 1080 x 1920";
 
-    ScriptRun refused = RunScript(folder, "frames 1\n", "--set StartScreen.colour=red");
+    ScriptRun refused = RunScript(folder, "frames 1\n", AssetsOption() + " --set TabViewController.colour=red");
     EXPECT_EQ(refused.status, 2);
-    EXPECT_NE(refused.errors.find("StartScreen.colour"), std::string::npos) << refused.errors;
+    EXPECT_NE(refused.errors.find("TabViewController.colour"), std::string::npos) << refused.errors;
 }
 
 TEST(Automation, QuitEndsTheScriptAndClosesTheScene) {
     TemporaryFolder folder;
-    ScriptRun run = RunScript(folder, "quit\nscreenshot " + (folder.path / "after.png").string() + "\n");
+    ScriptRun run =
+        RunScript(folder, "quit\nscreenshot " + (folder.path / "after.png").string() + "\n", AssetsOption());
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_FALSE(std::filesystem::exists(folder.path / "after.png"));
 }
 
-TEST(Automation, ADragThatStartsOnTheButtonDoesNotClickIt) {
-    apptest::AppRun app;
+TEST(Automation, ADragThatStartsOnATabDoesNotPressIt) {
+    apptest::AppRun app([](launch::LaunchOptions& options) { options.assetsFolder = TwoLayers().folder.path; });
     app.Script().Frames(2);
-    engine::Vec2 centre = app.Find("StartButton")->Transform().ScreenRect().Center();
+    engine::Vec2 centre = app.Find("Icon hat")->Transform().ScreenRect().Center();
     app.Script().Drag(centre, centre + engine::Vec2{0, 300}, 0.3);
-    EXPECT_FALSE(app.Logged("Start button pressed"));
+    app.Script().Frames(2);
+    EXPECT_FALSE(app.Logged("hat"));
     app.Script().Tap(centre);
-    EXPECT_TRUE(app.Logged("Start button pressed"));
+    app.Script().Frames(2);
+    EXPECT_TRUE(app.Logged("hat"));
 }

@@ -282,7 +282,9 @@ TEST(TextRasterizerTest, LineBreaksAndLineSpacingSetTheHeight) {
 }
 
 TEST(TextRasterizerTest, TheBlockGrowsForGlyphsReachingBeyondTheFirstFont) {
-    SdlTextRasterizer text(TestFonts());
+    // The whole fonts: the shipped subsets keep only the characters of the string tables, and the
+    // stacked combining marks below are not among them.
+    SdlTextRasterizer text(FontSet::SystemNoto());
     const TextImage plain = text.Render(Request("Reset"));
     struct GrowthCase {
         const char* text;

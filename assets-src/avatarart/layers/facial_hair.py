@@ -81,9 +81,13 @@ def short_boxed():
 
 
 def chin_strap():
+    """A band along the jaw; its inner edge stays inside the narrowest face so no gap opens under any chin."""
     d = Drawing()
-    d.path(brush([(CX - 196, 500), (CX - 180, 610), (CX - 100, 690), (CX, 712), (CX + 100, 690), (CX + 180, 610),
-                  (CX + 196, 500)], 22, taper=(0.15, 0.15)), fill=tones.LIGHT, stroke=tones.LINE, stroke_width=4)
+    outer = [(CX + 204, 500, "corner"), (CX + 190, 612), (CX + 106, 700), (CX, 722), (CX - 106, 700),
+             (CX - 190, 612), (CX - 204, 500, "corner")]
+    inner = [(CX - 184, 508), (CX - 150, 590), (CX - 110, 640), (CX - 56, 668), (CX, 676), (CX + 56, 668),
+             (CX + 110, 640), (CX + 150, 590), (CX + 184, 508)]
+    _fill(d, outer + inner)
     return d
 
 

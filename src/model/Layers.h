@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/gui/Button.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/Image.h"
+#include "engine/gui/Label.h"
+#include "engine/scene/Component.h"
+#include "model/Layer.h"
+#include "model/LayerDictionary.h"
+
+#include <array>
+#include <cfloat>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace pugi {
+class xml_node;
+}
+
+namespace ads {
+class OfflineAds;
+}
+
+namespace ui {
+class TabViewController;
+}
+
+namespace model {
+
+// The hub of the editor scene. It reads the padding table at creation and, on its first frame, loads the
+// catalogue: the layer tree, the parts of every layer, the unlock counters, the tabs, one container per
+// drawn layer in depth order and every non-nullable layer's first part. The tab bar and the parts grid
+// reach its operations through the delegates it hands them; other components hold it from the scene.
+class Layers : public engine::ComponentOf<Layers> {
+public:
+    engine::Canvas* canvas = nullptr;
+    Layer* currentLayer = nullptr;
+    engine::Vec2 oldResolution{0, 0};
+    LayerDictionary layersDictionary;
+    engine::GameObject* partsContainer = nullptr;
+    engine::GameObject* menuPanel = nullptr;
+    engine::GameObject* UnlockPanel = nullptr;
+    engine::GameObject* menuButton = nullptr;
+    engine::GameObject* shareButton = nullptr;
+    engine::Image* spriteTemplate = nullptr;
+    engine::GameObject* containerTemplate = nullptr;
+    std::vector<Layer*> loadedParts;
+    std::map<std::string, std::shared_ptr<engine::Sprite>> previewsDictonary;
+    engine::RectTransform* tabViewTransform = nullptr;
+    ui::TabViewController* tabViewController = nullptr;
+    engine::GameObject* colorPicker = nullptr;
+    engine::RectTransform* colorsContainer = nullptr;
+    engine::Button* colorPrefab = nullptr;
+    engine::GameObject* exporter = nullptr;
+    ads::OfflineAds* offlineAds = nullptr;
+    std::string ANDROIDbannerId;
+    std::string ANDROIDinterstitialId;
+    std::string IOSbannerId;
+    std::string IOSinterstitialId;
+    // Part image placement by title + "_" + part index: (unused, distance from the canvas's right edge,
+    // distance from its top edge). One table per process, filled when an editor's hub is created.
+    static std::unordered_map<std::string, std::array<int, 3>> paddings;
+    int16_t HasNewContent = -1;
+    bool useOfflineAds = false;
+    float hideOfflineAdsTime = FLT_MAX;
+    float startShowAdsTime = FLT_MAX;
+    bool offlineHided = false;
+    bool onlineShowed = false;
+    engine::GameObject* loadScreen = nullptr;
+    engine::Label* loadProgress = nullptr;
+    std::string progress;
+    bool loadPreview = true;
+    int currentLoadedLayer = 0;
+    int currentLoadedPart = 0;
+    std::string PaletteTag;
+    engine::GameObject* ProgressBar = nullptr;
+    engine::RectTransform* TransformProgressBar = nullptr;
+    bool startAds = false;
+
+    Layers() = default;
+    // A copy takes what the scene sets; its layer tree is built on its own first frame.
+    Layers(const Layers& other);
+    ~Layers() override;
+
+    Layer* ParseLayer(const pugi::xml_node& part);
+
+    void changeLayer(const std::string& layer);
+    // FIXME: the editing operations fill this: grid index to part, locked parts, the gallery cell.
+    void ChangePart(int z);
+    bool IsSelectedPart(int z) const;
+    // FIXME: the advertising layout fills this: it keeps the banner's strip free.
+    void SetOffsetMin() {}
+    // FIXME: the avatar file feature fills this: it replays a saved avatar.
+    void LoadAvatar(bool manual, const std::string& file);
+
+protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+
+private:
+    void ReadPaddings();
+    void LoadTopLevelLayer(const pugi::xml_node& element);
+    // Probes "p/" + title + "_" + i through the resource index; returns the preview paths, in order.
+    std::vector<std::string> DiscoverParts(Layer& layer);
+    void InitUnlockCounter(Layer& layer);
+    void AddTabs(Layer& layer, std::vector<std::string> gridList);
+    void AddChildLayers(const pugi::xml_node& element, Layer& layer);
+    void CreateContainers();
+    void SelectFirstTab();
+
+    std::vector<std::unique_ptr<Layer>> ownedLayers;
+};
+
+} // namespace model

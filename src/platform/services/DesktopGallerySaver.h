@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/services/GallerySaver.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace platform {
+
+// The desktop's photo gallery: a folder of pictures (main.cpp chooses it, --gallery-dir). Each save is
+// written atomically; a name already taken gets a counter before its extension ("avatar-...-2.png"),
+// since picture names repeat within one second and twelve hours apart.
+class DesktopGallerySaver final : public GallerySaver {
+public:
+    explicit DesktopGallerySaver(std::filesystem::path folder) : folder(std::move(folder)) {}
+
+    void SaveImageToGallery(std::span<const uint8_t> png, const std::string& fileName, Completion done) override;
+
+    const std::filesystem::path& Folder() const { return folder; }
+    // The first of fileName, stem-2.ext, stem-3.ext ... that names no file in the folder; none when
+    // every counter up to a limit is taken.
+    std::optional<std::filesystem::path> FreePath(const std::string& fileName) const;
+
+private:
+    std::filesystem::path folder;
+};
+
+} // namespace platform

@@ -1,0 +1,212 @@
+#include "scene/EditorScene.h"
+
+#include "engine/Engine.h"
+#include "engine/automation/SceneValues.h"
+#include "engine/gui/Button.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/Image.h"
+#include "engine/gui/RectMask.h"
+#include "engine/gui/ScrollRect.h"
+#include "model/Layers.h"
+#include "scene/EditorLayout.h"
+#include "scene/InterfaceArt.h"
+#include "ui/PointerController.h"
+#include "ui/TabIcon.h"
+#include "ui/TabViewController.h"
+#include "ui/TableViewController.h"
+#include "ui/Theme.h"
+
+namespace scene {
+
+namespace {
+
+using engine::GameObject;
+using engine::Image;
+using engine::Vec2;
+
+// An image that fills its parent, sliced when its art has borders; plain colour when the art is missing.
+Image& AddImage(GameObject& object, std::shared_ptr<engine::Sprite> sprite, engine::Color colour,
+                bool raycastTarget = false) {
+    auto& image = object.AddComponent<Image>();
+    if (sprite && !sprite->Border().IsZero())
+        image.SetType(Image::Type::Sliced);
+    image.SetSprite(std::move(sprite));
+    image.SetColor(colour);
+    image.SetRaycastTarget(raycastTarget);
+    return image;
+}
+
+GameObject& Filling(engine::Engine& engine, const std::string& name, GameObject& parent, float inset = 0) {
+    GameObject& object = engine.CreateObject(name, &parent);
+    object.Transform().Stretch();
+    object.Transform().SetOffsetMin({inset, inset});
+    object.Transform().SetOffsetMax({-inset, -inset});
+    return object;
+}
+
+// The tab button template: the root keeps the place AddTab gives it (anchored at the strip's left middle),
+// and its "Transform" child, scaled when the tab is selected, grows from the button's centre.
+ui::TabIcon& BuildTabButton(engine::Engine& engine, GameObject& templates, InterfaceArt& art) {
+    GameObject& root = engine.CreateObject("iconTemplate", &templates);
+    root.Transform().SetAnchors({0, 0.5f}, {0, 0.5f});
+    root.Transform().SetPivot({0, 0.5f});
+    root.Transform().SetSizeDelta({200, 200});
+    GameObject& body = Filling(engine, "Transform", root);
+    // Inset so that the selected button, scaled by 1.18, still fits the 233-unit strip. Square art drawn
+    // whole: slices of a scaled-up button would show seams.
+    auto& background = AddImage(Filling(engine, "BG", body, 8), art.Get("panel"), engine::Color::White(), true);
+    background.SetType(Image::Type::Simple);
+    auto& border = AddImage(Filling(engine, "Border", body, 8), art.Get("cell_highlight"), engine::Color::White());
+    border.SetType(Image::Type::Simple);
+    // Not named after its field: "Icon" belongs to the grid cells, which scripts tap by that name.
+    auto& icon = AddImage(Filling(engine, "IconPicture", body, 22), nullptr, engine::Color::White());
+    icon.SetPreserveAspect(true);
+    GameObject& palette = engine.CreateObject("Palette", &body);
+    palette.Transform().SetAnchors({1, 1}, {1, 1});
+    palette.Transform().SetPivot({1, 1});
+    palette.Transform().SetAnchoredPosition({-10, -10});
+    palette.Transform().SetSizeDelta({44, 44});
+    AddImage(palette, art.Get("round_button"), ui::Theme::Border());
+    auto& button = root.AddComponent<engine::Button>();
+    button.SetTargetGraphic(&background);
+    auto& tabIcon = root.AddComponent<ui::TabIcon>();
+    tabIcon.Icon = &icon;
+    tabIcon.Border = &border;
+    tabIcon.BG = &background;
+    tabIcon.Transform = &body.Transform();
+    tabIcon.Palette = &palette;
+    return tabIcon;
+}
+
+struct Templates {
+    Image* partImage;
+    GameObject* container;
+    ui::TabIcon* tabButton;
+};
+
+Templates BuildTemplates(engine::Engine& engine, GameObject& root, InterfaceArt& art) {
+    GameObject& templates = engine.CreateObject("Templates", &root);
+    templates.SetActive(false);
+    // Part images hang from the container's top-right corner, as the padding table measures them.
+    GameObject& part = engine.CreateObject("spriteTemplate", &templates);
+    part.Transform().SetAnchors({1, 1}, {1, 1});
+    part.Transform().SetPivot({1, 1});
+    auto& partImage = AddImage(part, nullptr, engine::Color::White());
+    GameObject& container = Filling(engine, "containerTemplate", templates);
+    return {&partImage, &container, &BuildTabButton(engine, templates, art)};
+}
+
+ui::TabViewController& BuildTabStrip(engine::Engine& engine, GameObject& root, InterfaceArt& art) {
+    GameObject& strip = engine.CreateObject("tabViewController", &root);
+    AddImage(strip, art.Get("panel"), ui::Theme::IconBackground(), true);
+    strip.AddComponent<engine::RectMask>();
+    GameObject& icons = engine.CreateObject("iconsContainer", &strip);
+    icons.Transform().SetAnchors({0, 0}, {0, 1});
+    icons.Transform().SetPivot({0, 1});
+    icons.Transform().SetSizeDelta({0, 0});
+    auto& scroll = strip.AddComponent<engine::ScrollRect>();
+    scroll.content = &icons.Transform();
+    scroll.horizontal = true;
+    scroll.vertical = false;
+    GameObject& pointer = engine.CreateObject("tabPointer", &strip);
+    pointer.Transform().SetAnchors({0, 0}, {0, 0});
+    pointer.Transform().SetPivot({0, 0});
+    pointer.Transform().SetSizeDelta({200, 8});
+    auto& tabs = strip.AddComponent<ui::TabViewController>();
+    tabs.iconsContainer = &icons.Transform();
+    tabs.tabPointer = &pointer.AddComponent<ui::PointerController>();
+    return tabs;
+}
+
+ui::TableViewController& BuildGrid(engine::Engine& engine, GameObject& root, InterfaceArt& art) {
+    GameObject& grid = engine.CreateObject("tableViewController", &root);
+    AddImage(grid, art.Get("panel"), engine::Color::White(), true);
+    grid.AddComponent<engine::RectMask>();
+    GameObject& content = engine.CreateObject("partsContainerTransform", &grid);
+    content.Transform().SetAnchors({0, 1}, {1, 1});
+    content.Transform().SetPivot({0, 1});
+    content.Transform().SetSizeDelta({0, 0});
+    // The indicator rides on the content, so that it stays in view wherever the content stands.
+    GameObject& indicator = engine.CreateObject("scrollTransform", &content);
+    indicator.Transform().SetAnchors({1, 1}, {1, 1});
+    indicator.Transform().SetPivot({1, 0});
+    indicator.Transform().SetSizeDelta({24, 96});
+    indicator.Transform().SetAnchoredPosition({-8, -96});
+    auto& indicatorImage = AddImage(indicator, art.Get("scroll_indicator"), {0.4f, 0.4f, 0.4f, 0});
+    auto& scroll = grid.AddComponent<engine::ScrollRect>();
+    scroll.content = &content.Transform();
+    auto& table = grid.AddComponent<ui::TableViewController>();
+    table.partsContainerTransform = &content.Transform();
+    table.scrollTransform = &indicator.Transform();
+    table.scrollImage = &indicatorImage;
+    scroll.onValueChanged.AddListener([&table](Vec2 position) { table.Scroll(position); });
+    return table;
+}
+
+void BindValues(engine::SceneValues& values, EditorScene& scene) {
+    values.Bind("TabViewController.padding", scene.tabViewController->padding);
+    values.Bind("TabViewController.iconsSize", scene.tabViewController->iconsSize);
+    values.Bind("TableViewController.padding", scene.tableViewController->padding);
+    values.Bind("TableViewController.tilesNumInRow", scene.tableViewController->tilesNumInRow);
+    values.Bind("TableViewController.cashSize", scene.tableViewController->cashSize);
+    values.Bind("Layers.ANDROIDbannerId", scene.layers->ANDROIDbannerId);
+    values.Bind("Layers.ANDROIDinterstitialId", scene.layers->ANDROIDinterstitialId);
+    values.Bind("Layers.IOSbannerId", scene.layers->IOSbannerId);
+    values.Bind("Layers.IOSinterstitialId", scene.layers->IOSinterstitialId);
+}
+
+} // namespace
+
+EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, engine::SceneValues& values) {
+    InterfaceArt art(engine.GetResources());
+    EditorScene scene;
+    GameObject& root = engine.CreateObject("Canvas", &sceneRoot);
+    scene.canvas = &root.AddComponent<engine::Canvas>();
+    scene.canvas->clearColor = ui::Theme::Background();
+    scene.theme = &root.AddComponent<ui::Theme>();
+    scene.theme->Backgrounds.push_back(&AddImage(Filling(engine, "Background", root), nullptr, engine::Color::White()));
+
+    GameObject& avatarArea = engine.CreateObject("AvatarArea", &root);
+    scene.theme->Borders.push_back(
+        &AddImage(Filling(engine, "AvatarFrame", avatarArea, 12), art.Get("panel"), engine::Color::White()));
+    GameObject& hub = engine.CreateObject("Layers", &avatarArea);
+    hub.Transform().SetSizeDelta({1024, 1024});
+    hub.AddComponent<engine::RectMask>();
+    scene.layers = &hub.AddComponent<model::Layers>();
+
+    scene.tabViewController = &BuildTabStrip(engine, root, art);
+    scene.tableViewController = &BuildGrid(engine, root, art);
+    scene.gridScroll = scene.tableViewController->Object().GetComponent<engine::ScrollRect>();
+    GameObject& colorPicker = engine.CreateObject("colorPicker", &root);
+    colorPicker.SetActive(false);
+    GameObject& banner = engine.CreateObject("BannerStrip", &root);
+    scene.theme->Backgrounds.push_back(&AddImage(banner, nullptr, engine::Color::White()));
+    Templates templates = BuildTemplates(engine, root, art);
+
+    ui::TabViewController& tabs = *scene.tabViewController;
+    tabs.iconTemplate = templates.tabButton;
+    tabs.partsContainerTransform = scene.tableViewController->partsContainerTransform;
+    tabs.contentScrollRect = scene.gridScroll;
+    tabs.tableViewController = scene.tableViewController;
+    tabs.colorPicker = &colorPicker;
+
+    model::Layers& layers = *scene.layers;
+    layers.canvas = scene.canvas;
+    layers.spriteTemplate = templates.partImage;
+    layers.containerTemplate = templates.container;
+    layers.tabViewController = &tabs;
+    layers.colorPicker = &colorPicker;
+
+    scene.layout = &root.AddComponent<EditorLayout>();
+    scene.layout->canvasRect = &root.Transform();
+    scene.layout->avatarArea = &avatarArea.Transform();
+    scene.layout->avatar = &hub.Transform();
+    scene.layout->tabStrip = &tabs.Transform();
+    scene.layout->grid = &scene.tableViewController->Transform();
+    scene.layout->bannerStrip = &banner.Transform();
+    scene.layout->tabViewController = &tabs;
+    BindValues(values, scene);
+    return scene;
+}
+
+} // namespace scene
