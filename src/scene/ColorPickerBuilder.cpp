@@ -124,7 +124,7 @@ struct Builder {
         return field;
     }
 
-    // The toggle is two buttons in one place: "showRGB" looks off, "hideRGB" looks on.
+    // The toggle is two buttons in one place: "showRGBButton" looks off, "hideRGBButton" looks on.
     GameObject& BuildToggle(const std::string& name, GameObject& root, Color background, Color text) {
         GameObject& object = Create(name, root);
         auto& image = AddRounded(object, background, true);
@@ -162,7 +162,7 @@ struct Builder {
         GameObject& view = Create("ColorsView", root);
         AddImage(view, nullptr, Color::Clear(), true);
         view.AddComponent<engine::RectMask>();
-        GameObject& content = Create("Colors", view);
+        GameObject& content = Create("colorsContainer", view);
         content.Transform().SetAnchors({0, 0}, {0, 1});
         content.Transform().SetPivot({0, 0.5f});
         content.Transform().SetSizeDelta({0, 0});
@@ -183,7 +183,7 @@ struct Builder {
 
 ui::ColorPicker& BuildColorPicker(engine::Engine& engine, GameObject& parent) {
     Builder b{engine, {}};
-    GameObject& root = b.Filling("ColorPicker", parent);
+    GameObject& root = b.Filling("colorPicker", parent);
     b.AddRounded(root, kPanel, true);
     auto& picker = root.AddComponent<ui::ColorPicker>();
     picker.hexTextColor = kText;
@@ -196,8 +196,8 @@ ui::ColorPicker& BuildColorPicker(engine::Engine& engine, GameObject& parent) {
     b.AddRounded(preview, kToggleOff, false);
     picker.preview = &b.AddRounded(b.Filling("Swatch", preview, 3), Color::White(), false);
     picker.hexField = &b.BuildHexField(root);
-    picker.showRGBButton = &b.BuildToggle("showRGB", root, kToggleOff, kText);
-    picker.hideRGBButton = &b.BuildToggle("hideRGB", root, kToggleOn, Color::White());
+    picker.showRGBButton = &b.BuildToggle("showRGBButton", root, kToggleOff, kText);
+    picker.hideRGBButton = &b.BuildToggle("hideRGBButton", root, kToggleOn, Color::White());
     picker.showRGBButton->SetActive(false);
     for (int channel = 0; channel < 3; ++channel)
         picker.rgbRows.push_back(&b.BuildRow(picker, root, channel));

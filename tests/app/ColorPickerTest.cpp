@@ -89,16 +89,17 @@ const std::string& LabelText(const ColorPicker& picker, int channel) { return pi
 
 TEST(ColorPicker, IsBuiltWithItsNamedPartsAndTheRGBRowsListedForTheTabBar) {
     PickerScene scene;
-    const char* names[] = {"ColorPicker", "SVSquare", "SVHandle", "HueSlider", "HueHandle",  "Preview", "HexField",
-                           "hideRGB",     "RGB R",    "RGB G",    "RGB B",     "ColorsView", "Colors"};
+    const char* names[] = {"colorPicker", "SVSquare",        "SVHandle",     "HueSlider", "HueHandle",
+                           "Preview",     "HexField",        "RGB R",        "RGB G",     "RGB B",
+                           "ColorsView",  "colorsContainer", "hideRGBButton"};
     for (const char* name : names)
         EXPECT_NE(scene.engine->Scene().FindActive(name), nullptr) << name;
     ColorPicker& picker = scene.picker;
     ASSERT_EQ(picker.rgbRows.size(), 3u);
     EXPECT_EQ(picker.rgbRows[1]->Name(), "RGB G");
-    EXPECT_EQ(picker.showRGBButton->Name(), "showRGB");
-    EXPECT_FALSE(picker.showRGBButton->ActiveSelf()) << "the rows start shown, so only hideRGB is";
-    EXPECT_EQ(&picker.colorsContainer->Object(), scene.engine->Scene().FindActive("Colors"));
+    EXPECT_EQ(picker.showRGBButton->Name(), "showRGBButton");
+    EXPECT_FALSE(picker.showRGBButton->ActiveSelf()) << "the rows start shown, so only the hide button is";
+    EXPECT_EQ(&picker.colorsContainer->Object(), scene.engine->Scene().FindActive("colorsContainer"));
     EXPECT_EQ(picker.CurrentColor(), Color::White());
     EXPECT_EQ(picker.hexField->Text(), "#FFFFFF");
     ASSERT_TRUE(picker.svSquare->picture->GetSprite()) << "the square shows its picture from the start";
