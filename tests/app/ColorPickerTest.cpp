@@ -32,11 +32,12 @@ void ExpectColorNear(Color got, Color expected, float tolerance = 1e-4f) {
 // The picker in a panel of the given size at the centre of a 1080 x 1920 screen at canvas scale 1,
 // with every colour it reports collected.
 struct PickerScene {
+    // Declared before the engine: closing the engine ends a running hex edit, which may still report.
+    std::vector<Color> reported;
     enginetest::TestEngine engine;
     GameObject& canvas;
     GameObject& panel;
     ColorPicker& picker;
-    std::vector<Color> reported;
 
     explicit PickerScene(Vec2 panelSize = {1000, 700})
         : canvas(MakeCanvas()), panel(MakePanel(panelSize)), picker(scene::BuildColorPicker(*engine, panel)) {

@@ -104,13 +104,14 @@ namespace {
 // A 600 x 120 field at the centre of the canvas (screen 240..840 x 900..1020), with its text label,
 // placeholder and caret, and a button below it (screen y 1200..1300). The canvas is at scale 1.
 struct FieldScene {
+    // Declared before the engine: closing the engine ends a running edit, which still reports.
+    std::vector<std::string> changes;
+    std::vector<std::string> ends;
+    int clicks = 0;
     TestEngine engine;
     GameObject& canvas;
     InputField& field;
     Button* button = nullptr;
-    std::vector<std::string> changes;
-    std::vector<std::string> ends;
-    int clicks = 0;
 
     FieldScene() : canvas(engine->CreateObject("Canvas")), field(AddField("field", {0, 0})) {
         canvas.AddComponent<Canvas>();
