@@ -2,7 +2,8 @@
 // while working on it: render-color-picker OUT.png [WIDTHxHEIGHT] [#RRGGBB] [TYPED]
 // The panel fills the editor's content area for the screen size (under the tab strip in portrait,
 // beside the avatar in landscape) and holds a few sample colour buttons. With TYPED, the hex field is
-// tapped and TYPED typed into it after a Backspace, so the picture shows an edit in progress.
+// tapped (which selects its text) and TYPED typed over it, so the picture shows an edit in progress;
+// an empty TYPED shows the selection.
 
 #include "engine/Engine.h"
 #include "engine/automation/ScriptRunner.h"
@@ -92,8 +93,6 @@ int main(int argc, char** argv) {
     script.Frames(2);
     if (argc > 4) {
         script.Tap(picker.hexField->Transform().ScreenRect().Center());
-        engine.Inject(engine::InputEvent::KeyPress(engine::Key::Backspace));
-        script.Frames(1);
         engine.Inject(engine::InputEvent::Typed(argv[4]));
         script.Frames(1);
     }

@@ -113,6 +113,8 @@ struct Builder {
         GameObject& object = Create("HexField", root);
         AddRounded(object, kFieldBackground, true);
         auto& field = object.AddComponent<engine::InputField>();
+        // A tap selects the code, so that typing a new one replaces it.
+        field.selectAllOnFocus = true;
         field.textComponent = &AddLabel(Filling("Text", object, 12), "", 52, kText, engine::TextAnchor::MiddleCenter);
         field.textComponent->SetBold(true);
         field.placeholder =

@@ -68,8 +68,9 @@ void ColorPicker::ChannelMoved(int channel, float value) {
 
 void ColorPicker::HexTyped(const std::string& text) {
     // While typing only the full six digits apply: a short form on the way to six would flash colours.
+    // It shows as valid all the same, since ending the edit applies it.
+    ShowHexValid(HexColor::Parse(text, HexColor::Forms::SixOrThreeDigits).has_value());
     std::optional<Color> typed = HexColor::Parse(text, HexColor::Forms::SixDigits);
-    ShowHexValid(typed.has_value());
     if (!typed || HexColor::Format(*typed) == HexColor::Format(color))
         return;
     Color changed{typed->r, typed->g, typed->b, color.a};

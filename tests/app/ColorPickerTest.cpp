@@ -73,11 +73,9 @@ struct PickerScene {
         Press(at);
         Release(at);
     }
-    // Taps the hex field, clears it and types `text`.
+    // Taps the hex field, which selects its text, and types `text` over it a character a frame.
     void TypeHex(const std::string& text) {
         Tap(Centre(picker.hexField->Transform()));
-        for (int i = 0; i < 7; ++i)
-            Send(InputEvent::KeyPress(Key::Backspace));
         for (char c : text)
             Send(InputEvent::Typed(std::string(1, c)));
     }
@@ -335,6 +333,7 @@ TEST(ColorPicker, TypingAValidHexAppliesItAndAnInvalidOneShowsRedAndChangesNothi
     struct Case {
         const char* what;
         const char* typed;
+        bool shownValid; // while the edit runs
         bool pressReturn;
         std::optional<Color> applied;
         const char* textAfter;
@@ -343,12 +342,13 @@ TEST(ColorPicker, TypingAValidHexAppliesItAndAnInvalidOneShowsRedAndChangesNothi
     // A typed colour keeps the alpha of the colour it replaces.
     auto HalfSeen = [](uint8_t r, uint8_t g, uint8_t b) { return Color{r / 255.0f, g / 255.0f, b / 255.0f, 0.5f}; };
     const Case cases[] = {
-        {"six digits apply while typing", "#00FF80", false, Color{0, 1, 128 / 255.0f, 0.5f}, "#00FF80"},
-        {"lower case without a hash goes in upper case", "00ff80", false, Color{0, 1, 128 / 255.0f, 0.5f}, "00FF80"},
-        {"the short form applies when the edit ends", "#abc", true, HalfSeen(0xAA, 0xBB, 0xCC), "#AABBCC"},
-        {"five digits change nothing and give way on Return", "#12345", true, std::nullopt, "#336699"},
-        {"letters beyond F never go in", "#GG11", false, std::nullopt, "#11"},
-        {"the field takes seven characters at most", "#1234567", false, HalfSeen(0x12, 0x34, 0x56), "#123456"},
+        {"six digits apply while typing", "#00FF80", true, false, HalfSeen(0, 255, 128), "#00FF80"},
+        {"lower case without a hash goes in upper case", "00ff80", true, false, HalfSeen(0, 255, 128), "00FF80"},
+        {"the short form is valid but applies only when the edit ends", "#abc", true, true, HalfSeen(0xAA, 0xBB, 0xCC),
+         "#AABBCC"},
+        {"five digits change nothing and give way on Return", "#12345", false, true, std::nullopt, "#336699"},
+        {"letters beyond F never go in", "#GG11", false, false, std::nullopt, "#11"},
+        {"the field takes seven characters at most", "#1234567", true, false, HalfSeen(0x12, 0x34, 0x56), "#123456"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -357,16 +357,18 @@ TEST(ColorPicker, TypingAValidHexAppliesItAndAnInvalidOneShowsRedAndChangesNothi
         picker.SetColor(start);
         scene.reported.clear();
         scene.TypeHex(c.typed);
-        bool validNow = ui::HexColor::Parse(picker.hexField->Text(), ui::HexColor::Forms::SixDigits).has_value();
         EXPECT_EQ(picker.hexField->textComponent->GetColor(),
-                  validNow ? picker.hexTextColor : picker.invalidHexTextColor);
-        if (c.pressReturn)
+                  c.shownValid ? picker.hexTextColor : picker.invalidHexTextColor);
+        if (c.pressReturn) {
+            EXPECT_TRUE(scene.reported.empty()) << "nothing applies before the edit ends";
             scene.Send(InputEvent::KeyPress(Key::Return));
+            EXPECT_EQ(picker.hexField->textComponent->GetColor(), picker.hexTextColor);
+        }
         EXPECT_EQ(picker.hexField->Text(), c.textAfter);
         if (c.applied) {
             ASSERT_EQ(scene.reported.size(), 1u) << "one report for the colour applied";
-            ExpectColorNear(scene.reported[0], *c.applied, 1e-3f);
-            ExpectColorNear(picker.preview->GetColor(), *c.applied, 1e-3f);
+            ExpectColorNear(scene.reported[0], *c.applied, 1e-6f);
+            ExpectColorNear(picker.preview->GetColor(), *c.applied, 1e-6f);
         } else {
             EXPECT_TRUE(scene.reported.empty());
             EXPECT_EQ(picker.CurrentColor(), start);

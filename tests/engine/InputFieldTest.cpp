@@ -99,6 +99,53 @@ TEST(TextEditState, SetTextKeepsToTheLimitAndReportsOnlyChanges) {
     EXPECT_EQ(state.Length(), 3u);
 }
 
+TEST(TextEditState, TheNextEditReplacesAWholeSelection) {
+    struct Case {
+        const char* what;
+        void (*edit)(TextEditState&);
+        const char* expected;
+        bool stillSelected;
+    };
+    const Case cases[] = {
+        {"typing replaces it", [](TextEditState& s) { s.Insert("x"); }, "x", false},
+        {"a character the filter drops keeps it", [](TextEditState& s) { s.Insert("z"); }, "#12", true},
+        {"the filter sees the empty field it replaces", [](TextEditState& s) { s.Insert("#"); }, "#", false},
+        {"Backspace removes it", [](TextEditState& s) { s.Backspace(); }, "", false},
+        {"Delete removes it", [](TextEditState& s) { s.Delete(); }, "", false},
+        {"Left drops it at the start",
+         [](TextEditState& s) {
+             s.MoveLeft();
+             s.Insert("1");
+         },
+         "1#12", false},
+        {"End drops it at the end",
+         [](TextEditState& s) {
+             s.MoveEnd();
+             s.Insert("3");
+         },
+         "#123", false},
+        {"setting the text drops it", [](TextEditState& s) { s.SetText("#9"); }, "#9", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextEditState state;
+        state.SetFilter([](const std::string& text, size_t caret, char32_t added) -> std::optional<char32_t> {
+            if (added == '#')
+                return caret == 0 && text.empty() ? std::optional<char32_t>(added) : std::nullopt;
+            return added == 'z' ? std::nullopt : std::optional<char32_t>(added);
+        });
+        state.SetText("#12");
+        state.SelectAll();
+        ASSERT_TRUE(state.HasSelection());
+        c.edit(state);
+        EXPECT_EQ(state.Text(), c.expected);
+        EXPECT_EQ(state.HasSelection(), c.stillSelected);
+    }
+    TextEditState empty;
+    empty.SelectAll();
+    EXPECT_FALSE(empty.HasSelection()) << "an empty text has nothing to select";
+}
+
 namespace {
 
 // A 600 x 120 field at the centre of the canvas (screen 240..840 x 900..1020), with its text label,
@@ -332,4 +379,29 @@ TEST(InputField, TheAutomationTapsTypesAndPressesKeysIntoIt) {
     ASSERT_EQ(runner.Run(script, "field.txt", errors), 0) << errors.str();
     EXPECT_EQ(scene.field.Text(), "ab c");
     EXPECT_EQ(scene.ends, (std::vector<std::string>{"ab c"}));
+}
+
+TEST(InputField, ASelectAllFieldSelectsItsTextOnATapAndTypingReplacesIt) {
+    FieldScene scene;
+    scene.field.selectAllOnFocus = true;
+    scene.field.SetText("#FF0000", InputField::Notify::No);
+    scene.TapField();
+    EXPECT_TRUE(scene.field.HasSelection());
+    // The band covers the text (seven bytes of the fake 20-pixel-wide characters) and hides the caret.
+    std::optional<Rect> band;
+    for (const DrawCommand& command : scene.engine.display.lastFrame.commands)
+        if (!command.texture && command.color == Color{1, 0, 0, 0.3f})
+            band = command.destination;
+    ASSERT_TRUE(band);
+    EXPECT_NEAR(band->x, 240, 1);
+    EXPECT_NEAR(band->width, 7 * 20, 1);
+
+    scene.Type("0");
+    EXPECT_EQ(scene.field.Text(), "0");
+    EXPECT_FALSE(scene.field.HasSelection());
+    EXPECT_TRUE(scene.CaretBar()) << "the caret is back after the edit";
+    scene.Press(Key::Return);
+    scene.TapField();
+    scene.Press(Key::Backspace);
+    EXPECT_EQ(scene.field.Text(), "") << "each tap selects anew";
 }

@@ -36,7 +36,8 @@ const InputCaret::Measured& InputCaret::Measure(const std::string& text, size_t 
 }
 
 void InputCaret::AppendDrawCommands(DrawContext& context) const {
-    if (!field || !field->CaretVisible() || !field->textComponent)
+    bool selection = field && field->HasSelection();
+    if (!field || !field->textComponent || !(selection || field->CaretVisible()))
         return;
     const Label& label = *field->textComponent;
     float scale = std::abs(context.mapping.scale.y);
@@ -48,9 +49,17 @@ void InputCaret::AppendDrawCommands(DrawContext& context) const {
     const Measured& m = Measure(field->Text(), field->Caret(), pixelSize, label.Bold());
     Vec2 fractions = AlignmentFractions(label.Alignment());
     float height = std::round(pixelSize * 1.15f);
-    float barWidth = std::max(1.0f, std::round(width * scale));
-    float x = std::round(box.x + (box.width - m.lineWidth) * fractions.x + m.caretX - barWidth / 2);
+    float lineX = box.x + (box.width - m.lineWidth) * fractions.x;
     float y = std::round(box.y + (box.height - height) * fractions.y);
+    if (selection) {
+        Color band = DrawColor();
+        band.a *= selectionOpacity;
+        context.list.commands.push_back(
+            {nullptr, {}, {std::round(lineX), y, std::round(m.lineWidth), height}, band, context.clip});
+        return;
+    }
+    float barWidth = std::max(1.0f, std::round(width * scale));
+    float x = std::round(lineX + m.caretX - barWidth / 2);
     context.list.commands.push_back({nullptr, {}, {x, y, barWidth, height}, DrawColor(), context.clip});
 }
 

@@ -9,7 +9,8 @@ namespace engine {
 class InputField;
 
 // Draws the caret of an InputField: a thin bar in its colour at the caret's place in the field's text
-// label, while the field is focused and the caret's blink is on. It measures the text with the engine's
+// label, while the field is focused and the caret's blink is on; while the whole text is selected, a
+// see-through band of its colour over the text instead. It measures the text with the engine's
 // text rasterizer, so it stands where the label draws the characters. The scene puts it on an object
 // of its own (not a raycast target) above the text.
 class InputCaret : public ComponentOf<InputCaret, Graphic> {
@@ -17,6 +18,8 @@ public:
     InputField* field = nullptr;
     // The bar's width in canvas units.
     float width = 4;
+    // The opacity of the selection band, times the colour's.
+    float selectionOpacity = 0.3f;
 
     void AppendDrawCommands(DrawContext& context) const override;
     void RemapReferences(const CloneMap& map) override;

@@ -29,7 +29,10 @@ void InputField::Focus() {
     if (focused || !interactable || !IsActiveAndEnabled())
         return;
     focused = true;
-    state.MoveEnd();
+    if (selectAllOnFocus)
+        state.SelectAll();
+    else
+        state.MoveEnd();
     caretShownAt = GetEngine().GetTime().Now();
     GetEngine().Events().SetSelected(this);
     GetEngine().GetDisplay().SetTextInput(true);
@@ -39,6 +42,7 @@ void InputField::EndEdit() {
     if (!focused)
         return;
     focused = false;
+    state.MoveEnd();
     Engine& engine = GetEngine();
     if (engine.Events().Selected() == this)
         engine.Events().SetSelected(nullptr);
@@ -47,7 +51,7 @@ void InputField::EndEdit() {
 }
 
 bool InputField::CaretVisible() const {
-    if (!focused)
+    if (!focused || state.HasSelection())
         return false;
     if (caretBlinkPeriod <= 0)
         return true;

@@ -27,6 +27,9 @@ public:
     Label* placeholder = nullptr;
     // Seconds of one blink of the caret, on and off.
     float caretBlinkPeriod = 1.0f;
+    // Whether a tap selects the whole text, so that typing replaces it (a field of short codes wants
+    // that); otherwise the caret goes to the end of the text.
+    bool selectAllOnFocus = false;
 
     const std::string& Text() const { return state.Text(); }
     // Replaces the text (the limit applies, the filter does not) with the caret at its end.
@@ -41,12 +44,14 @@ public:
     void SetInteractable(bool value);
 
     bool IsFocused() const { return focused; }
-    // Starts an edit with the caret at the end of the text, as a tap does; needs the field active.
+    // Starts an edit as a tap does (the text selected or the caret at its end); needs the field active.
     void Focus();
     // Ends a running edit and raises onEndEdit; nothing happens when the field is not focused.
     void EndEdit();
     // The caret as a byte offset into the text.
     size_t Caret() const { return state.Caret(); }
+    // Whether the whole text is selected in the running edit.
+    bool HasSelection() const { return focused && state.HasSelection(); }
     // Whether a focused field's caret is drawn now: it blinks, and shows at once after each edit.
     bool CaretVisible() const;
 

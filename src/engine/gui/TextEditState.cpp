@@ -64,6 +64,7 @@ size_t CountCodePoints(const std::string& text) {
 size_t TextEditState::Length() const { return CountCodePoints(text); }
 
 bool TextEditState::SetText(const std::string& value) {
+    selected = false;
     std::string kept;
     size_t count = 0;
     for (char32_t code : Decode(value)) {
@@ -79,16 +80,35 @@ bool TextEditState::SetText(const std::string& value) {
     return true;
 }
 
+void TextEditState::SelectAll() {
+    selected = !text.empty();
+    caret = text.size();
+}
+
+bool TextEditState::RemoveSelection() {
+    if (!selected)
+        return false;
+    selected = false;
+    text.clear();
+    caret = 0;
+    return true;
+}
+
 bool TextEditState::Insert(const std::string& typed) {
     bool changed = false;
     for (char32_t code : Decode(typed)) {
         if (code < 0x20 || code == 0x7F)
             continue;
-        if (characterLimit > 0 && Length() >= characterLimit)
-            break;
-        std::optional<char32_t> accepted = filter ? filter(text, caret, code) : std::optional<char32_t>(code);
+        std::optional<char32_t> accepted = code;
+        // Over a selection the filter judges the character as the first of an empty field, which it
+        // becomes.
+        if (filter)
+            accepted = selected ? filter({}, 0, code) : filter(text, caret, code);
         if (!accepted)
             continue;
+        changed = RemoveSelection() || changed;
+        if (characterLimit > 0 && Length() >= characterLimit)
+            break;
         std::string bytes = Encode(*accepted);
         text.insert(caret, bytes);
         caret += bytes.size();
@@ -98,6 +118,8 @@ bool TextEditState::Insert(const std::string& typed) {
 }
 
 bool TextEditState::Backspace() {
+    if (RemoveSelection())
+        return true;
     if (caret == 0)
         return false;
     size_t start = caret;
@@ -107,6 +129,8 @@ bool TextEditState::Backspace() {
 }
 
 bool TextEditState::Delete() {
+    if (RemoveSelection())
+        return true;
     if (caret >= text.size())
         return false;
     size_t start = caret;
@@ -116,7 +140,21 @@ bool TextEditState::Delete() {
     return true;
 }
 
+void TextEditState::MoveHome() {
+    selected = false;
+    caret = 0;
+}
+
+void TextEditState::MoveEnd() {
+    selected = false;
+    caret = text.size();
+}
+
 void TextEditState::MoveLeft() {
+    if (selected) {
+        MoveHome();
+        return;
+    }
     while (caret > 0) {
         --caret;
         if (!IsContinuation(static_cast<unsigned char>(text[caret])))
@@ -125,6 +163,10 @@ void TextEditState::MoveLeft() {
 }
 
 void TextEditState::MoveRight() {
+    if (selected) {
+        MoveEnd();
+        return;
+    }
     while (caret < text.size()) {
         ++caret;
         if (caret == text.size() || !IsContinuation(static_cast<unsigned char>(text[caret])))
