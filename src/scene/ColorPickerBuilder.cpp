@@ -88,19 +88,20 @@ struct Builder {
         return square;
     }
 
-    // A slider: a transparent hit area the size of its place, a track inside it (inset across by
-    // `trackInset`) and a knob.
+    // A slider: a transparent hit area the size of its place, a track of a fixed thickness centred in
+    // it, and a knob.
     ui::ColorSlider& BuildSlider(const std::string& name, GameObject& parent, ui::ColorSlider::Direction direction,
-                                 float trackInset, Image*& track, const std::string& trackName,
+                                 float thickness, Image*& track, const std::string& trackName,
                                  const std::string& handleName) {
         GameObject& object = Create(name, parent);
         AddImage(object, nullptr, Color::Clear(), true);
-        GameObject& trackObject = Filling(trackName, object);
+        GameObject& trackObject = Create(trackName, object);
         bool horizontal = direction == ui::ColorSlider::Direction::Horizontal;
         // Along the slider the track ends where the values end, a knob's radius inside the hit area.
-        float along = kSliderEndInset;
-        trackObject.Transform().SetOffsetMin(horizontal ? Vec2{along, trackInset} : Vec2{trackInset, along});
-        trackObject.Transform().SetOffsetMax(horizontal ? Vec2{-along, -trackInset} : Vec2{-trackInset, -along});
+        float along = -2 * kSliderEndInset;
+        trackObject.Transform().SetAnchors(horizontal ? Vec2{0, 0.5f} : Vec2{0.5f, 0},
+                                           horizontal ? Vec2{1, 0.5f} : Vec2{0.5f, 1});
+        trackObject.Transform().SetSizeDelta(horizontal ? Vec2{along, thickness} : Vec2{thickness, along});
         track = &AddImage(trackObject, nullptr, Color::White(), false);
         auto& slider = object.AddComponent<ui::ColorSlider>();
         slider.direction = direction;
@@ -115,10 +116,10 @@ struct Builder {
         auto& field = object.AddComponent<engine::InputField>();
         // A tap selects the code, so that typing a new one replaces it.
         field.selectAllOnFocus = true;
-        field.textComponent = &AddLabel(Filling("Text", object, 12), "", 52, kText, engine::TextAnchor::MiddleCenter);
+        field.textComponent = &AddLabel(Filling("Text", object, 12), "", 46, kText, engine::TextAnchor::MiddleCenter);
         field.textComponent->SetBold(true);
         field.placeholder =
-            &AddLabel(Filling("Placeholder", object, 12), "#RRGGBB", 52, kFaintText, engine::TextAnchor::MiddleCenter);
+            &AddLabel(Filling("Placeholder", object, 12), "#RRGGBB", 46, kFaintText, engine::TextAnchor::MiddleCenter);
         auto& caret = Filling("Caret", object, 12).AddComponent<engine::InputCaret>();
         caret.field = &field;
         caret.SetColor(kText);
@@ -150,7 +151,7 @@ struct Builder {
         value.Transform().SetPivot({1, 0.5f});
         value.Transform().SetSizeDelta({96, 0});
         picker.rgbLabels[channel] = &AddLabel(value, "255", 40, kText, engine::TextAnchor::MiddleRight);
-        auto& slider = BuildSlider("Slider", row, ui::ColorSlider::Direction::Horizontal, 22, picker.rgbTracks[channel],
+        auto& slider = BuildSlider("Slider", row, ui::ColorSlider::Direction::Horizontal, 32, picker.rgbTracks[channel],
                                    "Track", "Handle");
         slider.wholeSteps = 255;
         slider.Transform().Stretch();
@@ -191,7 +192,7 @@ ui::ColorPicker& BuildColorPicker(engine::Engine& engine, GameObject& parent) {
     picker.hexTextColor = kText;
 
     picker.svSquare = &b.BuildSquare(root);
-    picker.hueSlider = &b.BuildSlider("HueSlider", root, ui::ColorSlider::Direction::Vertical, 8, picker.hueTrack,
+    picker.hueSlider = &b.BuildSlider("HueSlider", root, ui::ColorSlider::Direction::Vertical, 48, picker.hueTrack,
                                       "HueTrack", "HueHandle");
     // A thin frame keeps a white or very light swatch visible on the white panel.
     GameObject& preview = b.Create("Preview", root);

@@ -37,16 +37,28 @@ void ColorPickerLayout::Arrange() {
 
     float columnX = pad + side + pad + hueWidth + pad;
     float columnWidth = size.x - columnX - pad;
+    float bottom = pad + std::max(side, top);
+    // Below the toggle the rows share what is left of the top area, up to a comfortable height each,
+    // so that in a tall panel they stay together. When that leaves them cramped (a short, wide panel)
+    // and there is room, they take a column of their own beside the swatch, the field and the toggle.
+    float rowsY = pad + swatchSize + pad + toggleHeight + pad / 2;
+    float rowHeight = (bottom - rowsY) / 3;
+    float rowsX = columnX, rowsWidth = columnWidth;
+    if (rowHeight < minimumRowHeight && columnWidth >= minimumColumnWidth + pad + minimumRowsWidth) {
+        rowsX = columnX + minimumColumnWidth + pad;
+        rowsWidth = columnWidth - minimumColumnWidth - pad;
+        columnWidth = minimumColumnWidth;
+        rowsY = pad;
+        rowHeight = (bottom - rowsY) / 3;
+    }
+    rowHeight = std::clamp(rowHeight, 0.0f, maximumRowHeight);
+    for (size_t i = 0; i < rows.size(); ++i)
+        PlaceTopLeft(rows[i], rowsX, rowsY + rowHeight * static_cast<float>(i), rowsWidth, rowHeight);
+
     PlaceTopLeft(swatch, columnX, pad, swatchSize, swatchSize);
     PlaceTopLeft(hex, columnX + swatchSize + pad, pad, columnWidth - swatchSize - pad, swatchSize);
-    float toggleY = pad + swatchSize + pad;
     for (engine::RectTransform* toggle : toggles)
-        PlaceTopLeft(toggle, columnX, toggleY, toggleWidth, toggleHeight);
-    // The rows share what is left of the square's height below the toggle.
-    float rowsY = toggleY + toggleHeight + pad / 2;
-    float rowHeight = std::max(0.0f, (pad + std::max(side, top) - rowsY) / 3);
-    for (size_t i = 0; i < rows.size(); ++i)
-        PlaceTopLeft(rows[i], columnX, rowsY + rowHeight * static_cast<float>(i), columnWidth, rowHeight);
+        PlaceTopLeft(toggle, columnX, pad + swatchSize + pad, toggleWidth, toggleHeight);
 
     PlaceTopLeft(colors, pad, size.y - pad - colorsHeight, size.x - 2 * pad, colorsHeight);
 }

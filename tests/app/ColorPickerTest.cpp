@@ -109,14 +109,17 @@ TEST(ColorPicker, IsBuiltWithItsNamedPartsAndTheRGBRowsListedForTheTabBar) {
 }
 
 TEST(ColorPicker, LaysItsPartsOutInsideThePanelWithoutOverlapInPortraitAndLandscape) {
-    for (Vec2 size : {Vec2{1000, 700}, Vec2{1080, 666}, Vec2{1400, 690}, Vec2{990, 690}}) {
+    // Phone portrait and landscape content areas, a wide landscape one and a tablet's short, wide one.
+    for (Vec2 size : {Vec2{1000, 700}, Vec2{1080, 666}, Vec2{990, 690}, Vec2{1400, 690}, Vec2{1247, 525}}) {
         SCOPED_TRACE(std::to_string(int(size.x)) + " x " + std::to_string(int(size.y)));
         PickerScene scene(size);
         ColorPicker& picker = scene.picker;
         Rect panel = scene.panel.Transform().ScreenRect();
         Rect square = picker.svSquare->Transform().ScreenRect();
         EXPECT_FLOAT_EQ(square.width, square.height);
-        EXPECT_GT(square.width, 400) << "the square stays large enough for a finger";
+        EXPECT_GT(square.width, 300) << "the square stays large enough for a finger";
+        for (auto* row : picker.rgbRows)
+            EXPECT_GE(row->Transform().GetRect().height, 72) << "a row has room for its knob";
         std::vector<std::pair<const char*, Rect>> parts = {
             {"square", square},
             {"hue", picker.hueSlider->Transform().ScreenRect()},
