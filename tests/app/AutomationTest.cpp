@@ -151,3 +151,17 @@ TEST(Automation, ADragThatStartsOnATabDoesNotPressIt) {
     app.Script().Frames(2);
     EXPECT_TRUE(app.Logged("hat"));
 }
+
+TEST(Automation, HelpListsEveryOptionAndScriptLineWithoutTouchingTheDataFolder) {
+    TemporaryFolder folder;
+    std::string out = (folder.path / "help.txt").string();
+    std::string command = std::string("HOME='") + folder.path.string() + "' XDG_DATA_HOME='" +
+                          (folder.path / "xdg").string() + "' '" + AVATAR_MAKER_BINARY + "' --help >'" + out + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::string help = engine::ReadFileText(out).value_or("");
+    for (const char* entry : {"--headless", "--screen WxH[@DPI]", "--set KEY=VALUE", "--gallery-dir DIR",
+                              "--script FILE", "tap-object NAME [K]", "dump-scene FILE", "quit"})
+        EXPECT_NE(help.find(entry), std::string::npos) << entry;
+    EXPECT_EQ(help.rfind("Usage: avatar-maker", 0), 0u) << "nothing is logged before the help";
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "xdg"));
+}
