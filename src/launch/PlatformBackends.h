@@ -1,6 +1,7 @@
 #pragma once
 
 #include "launch/LaunchOptions.h"
+#include "platform/services/DesktopGalleryPicker.h"
 
 #include <memory>
 
@@ -8,7 +9,6 @@ namespace platform {
 class Display;
 class SystemServices;
 class TextRasterizer;
-class DesktopGalleryPicker;
 } // namespace platform
 
 namespace launch {

@@ -30,7 +30,7 @@ class GalleryPicker;
 }
 
 namespace ui {
-class ColorPickerTarget;
+class ColorPicker;
 class TabViewController;
 } // namespace ui
 
@@ -57,7 +57,7 @@ public:
     std::map<std::string, std::shared_ptr<engine::Sprite>> previewsDictonary;
     engine::RectTransform* tabViewTransform = nullptr;
     ui::TabViewController* tabViewController = nullptr;
-    ui::ColorPickerTarget* colorPicker = nullptr;
+    ui::ColorPicker* colorPicker = nullptr;
     engine::RectTransform* colorsContainer = nullptr;
     engine::Button* colorPrefab = nullptr;
     engine::GameObject* exporter = nullptr;

@@ -172,8 +172,7 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     scene.tabViewController = &BuildTabStrip(engine, root, art);
     scene.tableViewController = &BuildGrid(engine, root, art);
     scene.gridScroll = scene.tableViewController->Object().GetComponent<engine::ScrollRect>();
-    GameObject& colorPicker = engine.CreateObject("colorPicker", &root);
-    colorPicker.SetActive(false);
+    GameObject& paletteArea = engine.CreateObject("PaletteArea", &root);
     GameObject& banner = engine.CreateObject("BannerStrip", &root);
     scene.theme->Backgrounds.push_back(&SceneWidgets::AddImage(banner, nullptr, engine::Color::White()));
     Templates templates = BuildTemplates(engine, root, art);
@@ -183,7 +182,6 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     tabs.partsContainerTransform = scene.tableViewController->partsContainerTransform;
     tabs.contentScrollRect = scene.gridScroll;
     tabs.tableViewController = scene.tableViewController;
-    tabs.colorPicker = &colorPicker;
 
     model::Layers& layers = *scene.layers;
     layers.canvas = scene.canvas;
@@ -197,10 +195,10 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     scene.layout->avatar = &hub.Transform();
     scene.layout->tabStrip = &tabs.Transform();
     scene.layout->grid = &scene.tableViewController->Transform();
-    scene.layout->palette = &colorPicker.Transform();
+    scene.layout->palette = &paletteArea.Transform();
     scene.layout->bannerStrip = &banner.Transform();
     scene.layout->tabViewController = &tabs;
-    PaletteAreaBuilder::Build(engine, colorPicker, *templates.container->Parent(), art, layers);
+    PaletteAreaBuilder::Build(engine, paletteArea, *templates.container->Parent(), art, layers, tabs);
     MenuPanelBuilder::Build(engine, root, avatarArea, art, layers);
     UnlockPanelBuilder::Build(engine, root, art, layers);
     GalleryPanelBuilder::Build(engine, root, art, layers, services.gallery);

@@ -4,18 +4,19 @@
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Label.h"
-#include "engine/gui/LayoutGroup.h"
 #include "model/Layers.h"
+#include "scene/ColorPickerBuilder.h"
 #include "scene/InterfaceArt.h"
 #include "scene/SceneWidgets.h"
-#include "ui/Theme.h"
+#include "ui/ColorPicker.h"
+#include "ui/TabViewController.h"
 
 namespace scene {
 
 namespace {
 
-constexpr float rowHeight = 190;
-constexpr float swatchSize = 150;
+// The picker's colour row is at least 120 units high.
+constexpr float swatchSize = 116;
 
 engine::Button& BuildColorPrefab(engine::Engine& engine, engine::GameObject& templates, InterfaceArt& art) {
     engine::GameObject& prefab = engine.CreateObject("colorPrefab", &templates);
@@ -23,32 +24,42 @@ engine::Button& BuildColorPrefab(engine::Engine& engine, engine::GameObject& tem
     // The swatch is the button's own image, tinted with the colour; a pale plate keeps the numbers
     // readable on dark colours.
     engine::Button& button = SceneWidgets::MakeButton(prefab, art.Get("round_button"), "", nullptr);
-    SceneWidgets::AddImage(SceneWidgets::Filling(engine, "Plate", prefab, 38), nullptr, {1, 1, 1, 0.6f});
-    engine::Label& label = SceneWidgets::AddLabel(engine, prefab, "255\n255\n255", 26);
-    label.Object().Transform().SetOffsetMin({38, 38});
-    label.Object().Transform().SetOffsetMax({-38, -38});
+    SceneWidgets::AddImage(SceneWidgets::Filling(engine, "Plate", prefab, 28), nullptr, {1, 1, 1, 0.6f});
+    engine::Label& label = SceneWidgets::AddLabel(engine, prefab, "255\n255\n255", 22);
+    label.Object().Transform().SetOffsetMin({28, 28});
+    label.Object().Transform().SetOffsetMax({-28, -28});
     label.SetLineSpacing(0.9f);
     return button;
 }
 
+void BindToggle(engine::GameObject* toggle, std::function<void()> action) {
+    if (auto* button = toggle ? toggle->GetComponentInChildren<engine::Button>(true) : nullptr)
+        button->onClick.AddListener(std::move(action));
+}
+
 } // namespace
 
-PaletteAreaBuilder PaletteAreaBuilder::Build(engine::Engine& engine, engine::GameObject& pickerArea,
-                                             engine::GameObject& templates, InterfaceArt& art, model::Layers& layers) {
+PaletteAreaBuilder PaletteAreaBuilder::Build(engine::Engine& engine, engine::GameObject& area,
+                                             engine::GameObject& templates, InterfaceArt& art, model::Layers& layers,
+                                             ui::TabViewController& tabs) {
     PaletteAreaBuilder palette;
-    SceneWidgets::AddImage(pickerArea, art.Get("panel"), engine::Color::White(), true);
-    engine::GameObject& row = engine.CreateObject("colorsContainer", &pickerArea);
-    row.Transform().SetAnchors({0, 1}, {1, 1});
-    row.Transform().SetPivot({0, 1});
-    row.Transform().SetSizeDelta({0, rowHeight});
-    auto& stack = row.AddComponent<engine::LinearLayoutGroup>(engine::LinearLayoutGroup::Direction::Horizontal);
-    stack.padding = {30, 30, 20, 20};
-    stack.spacing = 24;
-    stack.stretchAcross = false;
-    stack.childAlignment = engine::TextAnchor::MiddleLeft;
-    palette.colorsContainer = &row.Transform();
+    ui::ColorPicker& picker = BuildColorPicker(engine, area);
+    // The grid shows first; the tab bar shows the picker when a palette tab opens.
+    picker.Object().SetActive(false);
+    model::Layers* hub = &layers;
+    picker.onValueChanged.AddListener([hub](engine::Color c) { hub->changeColor(c); });
+    tabs.colorPicker = &picker.Object();
+    tabs.RGBS = picker.rgbRows;
+    tabs.showRGBButton = picker.showRGBButton;
+    tabs.hideRGBButton = picker.hideRGBButton;
+    ui::TabViewController* tabBar = &tabs;
+    BindToggle(picker.showRGBButton, [tabBar] { tabBar->showRGB(); });
+    BindToggle(picker.hideRGBButton, [tabBar] { tabBar->hideRGB(); });
+
+    palette.colorPicker = &picker;
     palette.colorPrefab = &BuildColorPrefab(engine, templates, art);
-    layers.colorsContainer = palette.colorsContainer;
+    layers.colorPicker = &picker;
+    layers.colorsContainer = picker.colorsContainer;
     layers.colorPrefab = palette.colorPrefab;
     return palette;
 }

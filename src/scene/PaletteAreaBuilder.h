@@ -4,28 +4,33 @@ namespace engine {
 class Button;
 class Engine;
 class GameObject;
-class RectTransform;
 } // namespace engine
 
 namespace model {
 class Layers;
 }
 
+namespace ui {
+class ColorPicker;
+class TabViewController;
+} // namespace ui
+
 namespace scene {
 
 class InterfaceArt;
 
-// The palette's part of the editor: the row `colorsContainer` of colour buttons along the top of the
-// colour picker's area, and their template `colorPrefab` (a round swatch button with the colour's red,
-// green and blue on three lines of its "Text" label), kept among the inactive templates. EditorScene
-// builds it and hands both to the hub, which gives them to every palette tab.
+// The palette's part of the editor: the colour picker filling `area` (the grid's place, which the tab
+// bar shows instead of the grid), its colour-changed event bound to the hub's changeColor and its RGB
+// toggle bound to the tab bar, and the colour buttons' template `colorPrefab` (a round swatch with the
+// colour's red, green and blue on three lines of its "Text" label) among the inactive templates. The
+// hub gets the picker, the picker's colour row `colorsContainer` and the template for its palette tabs.
 class PaletteAreaBuilder {
 public:
-    engine::RectTransform* colorsContainer = nullptr;
+    ui::ColorPicker* colorPicker = nullptr;
     engine::Button* colorPrefab = nullptr;
 
-    static PaletteAreaBuilder Build(engine::Engine& engine, engine::GameObject& pickerArea,
-                                    engine::GameObject& templates, InterfaceArt& art, model::Layers& layers);
+    static PaletteAreaBuilder Build(engine::Engine& engine, engine::GameObject& area, engine::GameObject& templates,
+                                    InterfaceArt& art, model::Layers& layers, ui::TabViewController& tabs);
 };
 
 } // namespace scene

@@ -5,7 +5,7 @@
 #include "engine/gui/Image.h"
 #include "engine/gui/Label.h"
 #include "model/Layers.h"
-#include "ui/ColorPickerTarget.h"
+#include "ui/ColorPicker.h"
 #include "ui/GridTab.h"
 #include "ui/TabViewController.h"
 
@@ -17,7 +17,7 @@ bool PaletteTab::init = false;
 
 PaletteTab::PaletteTab(model::Layers* layers, const std::string& title,
                        std::shared_ptr<engine::Sprite> iconSprite, model::Layer* myLayer,
-                       ColorPickerTarget* colorPicker, engine::RectTransform* colorsContainer,
+                       ColorPicker* colorPicker, engine::RectTransform* colorsContainer,
                        engine::Button* colorPrefab)
     : Tab(layers, title, std::move(iconSprite)), myLayer(myLayer), colorPicker(colorPicker),
       colorsContainer(colorsContainer), colorPrefab(colorPrefab) {}

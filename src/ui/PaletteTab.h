@@ -19,7 +19,7 @@ class Layer;
 
 namespace ui {
 
-class ColorPickerTarget;
+class ColorPicker;
 class GridTab;
 
 // The tab of a recolourable layer. Selecting it decides which colour tag is edited (the layer's tag, or
@@ -31,7 +31,7 @@ class PaletteTab : public Tab {
 public:
     TabViewController* tabViewController = nullptr;
     model::Layer* myLayer;
-    ColorPickerTarget* colorPicker;
+    ColorPicker* colorPicker;
     std::vector<std::string> selected;
     engine::RectTransform* colorsContainer;
     engine::Button* colorPrefab;
@@ -39,7 +39,7 @@ public:
     static bool init;
 
     PaletteTab(model::Layers* layers, const std::string& title, std::shared_ptr<engine::Sprite> iconSprite,
-               model::Layer* myLayer, ColorPickerTarget* colorPicker, engine::RectTransform* colorsContainer,
+               model::Layer* myLayer, ColorPicker* colorPicker, engine::RectTransform* colorsContainer,
                engine::Button* colorPrefab);
     ~PaletteTab() override;
 

@@ -1,27 +1,20 @@
 // The palette tab in the running app: which colour tag it edits, the temporary grid of a multi-select
-// layer's parts, the colour buttons of the colours in use and the picker's first colour. A recording
-// stand-in takes the colour-picker control's place and forwards its colours to the hub, as the scene's
-// binding of the control's event does.
+// layer's parts, the colour buttons of the colours in use and the picker's first colour. The colours the
+// picker reports are recorded beside the scene's own binding to the hub.
 
 #include "EditingFixture.h"
 
 #include "engine/gui/Label.h"
-#include "ui/ColorPickerTarget.h"
+#include "ui/ColorPicker.h"
 #include "ui/PaletteTab.h"
 #include "ui/TabViewController.h"
 
 namespace {
 
-class RecordingPicker : public ui::ColorPickerTarget {
-public:
-    model::Layers* hub = nullptr;
+struct RecordingPicker {
     std::vector<engine::Color> colors;
-
-    void SetColor(engine::Color color) override {
-        colors.push_back(color);
-        hub->changeColor(color);
-    }
-    void StartTask(engine::Task task) override { hub->StartTask(std::move(task)); }
+    void SetColor(engine::Color color) { control->SetColor(color); }
+    ui::ColorPicker* control = nullptr;
 };
 
 class PaletteApp : public apptest::EditingApp {
@@ -29,8 +22,9 @@ protected:
     RecordingPicker picker;
 
     void BeforeStart() override {
-        picker.hub = &Hub();
-        Hub().colorPicker = &picker;
+        picker.control = Hub().colorPicker;
+        ASSERT_NE(picker.control, nullptr);
+        picker.control->onValueChanged.AddListener([this](engine::Color c) { picker.colors.push_back(c); });
         ui::PaletteTab::init = true;
     }
     void OpenPalette(const std::string& title) {
@@ -98,7 +92,7 @@ TEST_F(PaletteApp, OneButtonPerDistinctColourWithTheChannelsTruncated) {
     Hub().changeColor("earrings_2", {1, 0.5f, 0, 0.5f});
     Hub().changeColor("hat", {0.999f, 0.999f, 0.999f, 1});
     OpenPalette("hair");
-    // The hat is not colourable itself (its tag is managed by the hair), so its colour is not offered.
+    // No layer has the tag "hat" (the hat shares the hair's tag), so that colour is stored nowhere.
     std::vector<std::string> labels = ButtonLabels();
     EXPECT_EQ(labels, (std::vector<std::string>{"255\n127\n0", "255\n127\n0"}))
         << "the same colour once, a colour that differs in alpha alone again";
@@ -156,6 +150,19 @@ TEST_F(PaletteApp, ThePickersColourReachesTheTagOfTheOpenPalette) {
             image->Object().Name() == "earrings_0" ? engine::Color{1, 0, 0, 1} : engine::Color::White();
         EXPECT_EQ(image->GetColor(), expected) << image->Object().Name();
     }
+}
+
+TEST_F(PaletteApp, TheRgbToggleHidesAndShowsThePickersRows) {
+    OpenPalette("hair");
+    ASSERT_TRUE(Shown("RGB R"));
+    app.Script().TapObject("hideRGBButton");
+    app.Script().Frames(1);
+    EXPECT_FALSE(Shown("RGB R"));
+    EXPECT_FALSE(Shown("hideRGBButton"));
+    app.Script().TapObject("showRGBButton");
+    app.Script().Frames(1);
+    EXPECT_TRUE(Shown("RGB G"));
+    EXPECT_TRUE(Shown("hideRGBButton"));
 }
 
 } // namespace
