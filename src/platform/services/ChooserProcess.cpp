@@ -64,7 +64,7 @@ void ChooserProcess::ReadAvailable() {
     }
 }
 
-std::optional<ChooserProcess::Outcome> ChooserProcess::Poll() {
+std::optional<FileChooser::Outcome> ChooserProcess::Poll() {
     if (pid <= 0)
         return std::nullopt;
     ReadAvailable();

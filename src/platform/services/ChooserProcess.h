@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/services/FileChooser.h"
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -13,23 +15,18 @@ namespace platform {
 // arguments go to the system as an argument vector, so no file or folder name can change what runs, and
 // the chosen path is read from the child's standard output. DesktopGalleryPicker starts one per pick and
 // polls it once a frame; destroying it ends a chooser still open.
-class ChooserProcess {
+class ChooserProcess final : public FileChooser {
 public:
-    struct Outcome {
-        std::optional<std::filesystem::path> file; // none: closed without a choice, or failed
-        std::string error;                         // why there is no file
-    };
-
     // Starts `arguments[0]`, an absolute path, with the rest as its arguments. Throws std::system_error
     // when it cannot be started.
     explicit ChooserProcess(const std::vector<std::string>& arguments);
-    ~ChooserProcess();
+    ~ChooserProcess() override;
     ChooserProcess(const ChooserProcess&) = delete;
     ChooserProcess& operator=(const ChooserProcess&) = delete;
 
     // Reads what the child wrote without waiting; once it has ended, its outcome (then every later call
     // returns none).
-    std::optional<Outcome> Poll();
+    std::optional<Outcome> Poll() override;
 
     // The image chooser of the desktop: zenity, else kdialog, found on PATH and opened in `folder`; none
     // when neither is installed.

@@ -3,6 +3,7 @@
 #include "engine/image/ImageCodec.h"
 #include "engine/image/Texture.h"
 #include "engine/io/FileIO.h"
+#include "platform/services/PortalFileChooser.h"
 
 #include <algorithm>
 #include <cctype>
@@ -76,10 +77,13 @@ void DesktopGalleryPicker::PickImage(bool /*allowEditing*/, PickAnswer answer) {
 }
 
 bool DesktopGalleryPicker::OpenDesktopChooser(PickAnswer& answer) {
-    try {
-        chooser = ChooserProcess::StartImageChooser(picturesFolder);
-    } catch (const std::system_error&) {
-        chooser.reset();
+    chooser = PortalFileChooser::Start(picturesFolder);
+    if (!chooser) {
+        try {
+            chooser = ChooserProcess::StartImageChooser(picturesFolder);
+        } catch (const std::system_error&) {
+            chooser.reset();
+        }
     }
     if (!chooser)
         return false;
@@ -89,7 +93,7 @@ bool DesktopGalleryPicker::OpenDesktopChooser(PickAnswer& answer) {
 
 void DesktopGalleryPicker::Poll() {
     if (chooser) {
-        if (std::optional<ChooserProcess::Outcome> outcome = chooser->Poll()) {
+        if (std::optional<FileChooser::Outcome> outcome = chooser->Poll()) {
             chooser.reset();
             AnswerChoice(std::move(chooserAnswer), std::move(outcome->file), std::move(outcome->error));
         }

@@ -18,10 +18,10 @@ enum class DesktopDialogs { Allowed, Never };
 
 // The desktop's gallery: the Pictures folder. Access is granted at once unless a preset says otherwise
 // (--gallery-access). A pick is answered, in this order, by an answer queued by automation
-// (gallery-pick, gallery-refuse, gallery-fail), by the desktop's file chooser (zenity or kdialog, run
-// without a shell) or, when there is none, by the app's own list of the pictures in the folder. The
-// chosen file is decoded here; a file that is no PNG or JPEG, or too large, is answered as an error.
-// The session owns it; the scene hands it to the hub and calls Poll once a frame.
+// (gallery-pick, gallery-refuse, gallery-fail), by the desktop's file chooser (the desktop portal's over
+// the session bus, else zenity or kdialog run without a shell) or, when there is none, by the app's own list of the
+// pictures in the folder. The chosen file is decoded here; a file that is no PNG or JPEG, or too large, is answered as
+// an error. The session owns it; the scene hands it to the hub and calls Poll once a frame.
 class DesktopGalleryPicker final : public GalleryPicker {
 public:
     // Shows the pictures to choose from and calls `chosen` once, with the file or none for a cancel.
@@ -67,7 +67,7 @@ private:
     ListChooser listChooser;
     std::deque<Queued> queued;
     std::vector<std::function<void()>> due;
-    std::unique_ptr<ChooserProcess> chooser;
+    std::unique_ptr<FileChooser> chooser;
     PickAnswer chooserAnswer;
     bool picking = false;
 };
