@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -25,11 +26,27 @@ std::filesystem::path FindAssets(const launch::LaunchOptions& options, const cha
     return AVATAR_ASSETS_DIR;
 }
 
-void PrintHelp(launch::AppSession* session) {
-    std::cout << "Usage: avatar-maker [options]\n\n" << launch::LaunchOptions::Usage();
-    if (session)
-        std::cout << "\nScript lines (# starts a comment; coordinates are screen pixels, origin top left):\n"
-                  << session->Script().Help();
+// The script lines are those of a running session, features included, so the help starts one quietly,
+// headless, on a data folder of its own that is removed afterwards.
+int PrintHelp(launch::LaunchOptions options) {
+    std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("avatar-maker-help-" + std::to_string(getpid()));
+    options.headless = true;
+    options.echoLog = false;
+    options.dataFolder = scratch;
+    options.scriptFile.clear();
+    std::string scriptLines;
+    {
+        launch::AppSession session(options);
+        scriptLines = session.Script().Help();
+    }
+    std::filesystem::remove_all(scratch);
+    std::cout << "Usage: avatar-maker [options]\n\n"
+              << launch::LaunchOptions::Usage()
+              << "\nScript lines (# starts a comment, \"quotes\" keep words together; coordinates are screen\n"
+                 "pixels, origin top left):\n"
+              << scriptLines;
+    return 0;
 }
 
 } // namespace
@@ -40,12 +57,8 @@ int main(int argc, char** argv) {
         options = launch::LaunchOptions::Parse({argv + 1, argv + argc});
         options.assetsFolder = FindAssets(options, argv[0]);
         if (options.helpRequested)
-            options.headless = true; // the help lists the script lines of a session, no window needed
+            return PrintHelp(options);
         launch::AppSession session(options);
-        if (options.helpRequested) {
-            PrintHelp(&session);
-            return 0;
-        }
         if (!options.scriptFile.empty())
             return session.RunScript(options.scriptFile, std::cerr);
         session.RunUntilQuit();

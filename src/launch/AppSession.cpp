@@ -38,6 +38,7 @@ AppSession::AppSession(const LaunchOptions& options) {
     display = std::move(backends.display);
     text = std::move(backends.text);
     engine = std::make_unique<engine::Engine>(EngineOptionsFor(options, *system), *display, *text, *system);
+    engine->Log().SetEcho(options.echoLog);
     if (!options.logFile.empty())
         engine->Log().SetFile(options.logFile);
     script = std::make_unique<engine::ScriptRunner>(*engine);

@@ -33,6 +33,7 @@ struct LaunchOptions {
     std::filesystem::path galleryFolder;  // empty: the XDG Pictures folder
     std::optional<uint32_t> seed;
     std::string logFile;
+    bool echoLog = true; // the debug log also goes to standard output
     std::string scriptFile;
     bool helpRequested = false;
 

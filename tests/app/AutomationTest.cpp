@@ -69,8 +69,7 @@ TEST(Automation, AScriptTapsATabAndWritesAScreenshotAndADump) {
     ScriptRun run = RunScript(folder,
                               "# the editor\n"
                               "frames 2\n"
-                              // The hat's tab button: second in the strip under the 864-unit avatar square.
-                              "tap 340 980\n"
+                              "tap-object \"Icon hat\"  # the hat's tab button, named with a space\n"
                               "screenshot " +
                                   shot + "\ndump-scene " + dump + "\n",
                               AssetsOption());
@@ -105,6 +104,8 @@ TEST(Automation, AFailingLineStopsTheScriptWithItsLineNumber) {
         {"tap-object NoSuchButton\n", "script.txt:1: no active object named 'NoSuchButton'"},
         {"wait soon\n", "script.txt:1: SECS must be a number, not 'soon'"},
         {"key F13\n", "script.txt:1: unknown key 'F13'"},
+        {"tap-object \"Icon hat\n", "script.txt:1: a quote is not closed"},
+        {"tap-object Icon hat\n", "script.txt:1: K must be a number, not 'hat'"},
     };
     for (const Case& c : cases) {
         TemporaryFolder folder;
@@ -149,4 +150,18 @@ TEST(Automation, ADragThatStartsOnATabDoesNotPressIt) {
     app.Script().Tap(centre);
     app.Script().Frames(2);
     EXPECT_TRUE(app.Logged("hat"));
+}
+
+TEST(Automation, HelpListsEveryOptionAndScriptLineWithoutTouchingTheDataFolder) {
+    TemporaryFolder folder;
+    std::string out = (folder.path / "help.txt").string();
+    std::string command = std::string("HOME='") + folder.path.string() + "' XDG_DATA_HOME='" +
+                          (folder.path / "xdg").string() + "' '" + AVATAR_MAKER_BINARY + "' --help >'" + out + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::string help = engine::ReadFileText(out).value_or("");
+    for (const char* entry : {"--headless", "--screen WxH[@DPI]", "--set KEY=VALUE", "--gallery-dir DIR",
+                              "--script FILE", "tap-object NAME [K]", "dump-scene FILE", "quit"})
+        EXPECT_NE(help.find(entry), std::string::npos) << entry;
+    EXPECT_EQ(help.rfind("Usage: avatar-maker", 0), 0u) << "nothing is logged before the help";
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "xdg"));
 }

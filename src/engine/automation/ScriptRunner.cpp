@@ -4,11 +4,11 @@
 #include "engine/automation/SceneDump.h"
 #include "engine/io/FileIO.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <istream>
 #include <ostream>
-#include <sstream>
 
 namespace engine {
 
@@ -25,6 +25,33 @@ double Number(const std::string& text, const char* what) {
 void NeedArguments(const ScriptRunner::Arguments& args, size_t min, size_t max, const char* usage) {
     if (args.size() < min || args.size() > max)
         throw ScriptError(std::string("usage: ") + usage);
+}
+
+// Words are separated by spaces; a word in double quotes may hold spaces and "#"; a "#" that starts a
+// word starts a comment.
+ScriptRunner::Arguments SplitWords(const std::string& line) {
+    ScriptRunner::Arguments words;
+    size_t i = 0;
+    while (i < line.size()) {
+        if (std::isspace(static_cast<unsigned char>(line[i]))) {
+            ++i;
+        } else if (line[i] == '#') {
+            break;
+        } else if (line[i] == '"') {
+            size_t end = line.find('"', i + 1);
+            if (end == std::string::npos)
+                throw ScriptError("a quote is not closed");
+            words.push_back(line.substr(i + 1, end - i - 1));
+            i = end + 1;
+        } else {
+            size_t end = i;
+            while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end])))
+                ++end;
+            words.push_back(line.substr(i, end - i));
+            i = end;
+        }
+    }
+    return words;
 }
 
 int FramesFor(double seconds) { return std::max(0, static_cast<int>(std::lround(seconds * 60.0))); }
@@ -114,7 +141,7 @@ void ScriptRunner::AddBuiltInCommands() {
         Drag({float(Number(a[0], "X1")), float(Number(a[1], "Y1"))},
              {float(Number(a[2], "X2")), float(Number(a[3], "Y2"))}, Number(a[4], "SECS"));
     });
-    AddCommand("key", "key escape|LETTER         a key press (escape is the back button)", [this](const Arguments& a) {
+    AddCommand("key", "key escape|LETTER        a key press (escape is the back button)", [this](const Arguments& a) {
         NeedArguments(a, 1, 1, "key escape|LETTER");
         Key key = a[0] == "escape" || a[0] == "back" ? Key::Escape
                   : a[0].size() == 1                 ? KeyForCharacter(a[0][0])
@@ -124,13 +151,14 @@ void ScriptRunner::AddBuiltInCommands() {
         engine.Inject(InputEvent::KeyPress(key));
         Frames(1);
     });
-    AddCommand("type", "type TEXT                type text into the focused field", [this](const Arguments& a) {
-        std::string text;
-        for (size_t i = 0; i < a.size(); ++i)
-            text += (i ? " " : "") + a[i];
-        engine.Inject(InputEvent::Typed(text));
-        Frames(1);
-    });
+    AddCommand("type", "type TEXT                type text into the focused field (quote it: \"#ff8800\")",
+               [this](const Arguments& a) {
+                   std::string text;
+                   for (size_t i = 0; i < a.size(); ++i)
+                       text += (i ? " " : "") + a[i];
+                   engine.Inject(InputEvent::Typed(text));
+                   Frames(1);
+               });
     AddCommand("wait", "wait SECS                run frames until SECS simulated seconds have passed",
                [this](const Arguments& a) {
                    NeedArguments(a, 1, 1, "wait SECS");
@@ -173,18 +201,15 @@ void ScriptRunner::AddBuiltInCommands() {
 }
 
 void ScriptRunner::RunLine(const std::string& line) {
-    std::string code = line.substr(0, line.find('#'));
-    std::istringstream words(code);
-    std::string name;
-    if (!(words >> name))
+    Arguments words = SplitWords(line);
+    if (words.empty())
         return;
-    Arguments args;
-    for (std::string word; words >> word;)
-        args.push_back(word);
+    std::string name = words.front();
+    words.erase(words.begin());
     auto it = commands.find(name);
     if (it == commands.end())
         throw ScriptError("unknown command '" + name + "'");
-    it->second.command(args);
+    it->second.command(words);
 }
 
 int ScriptRunner::Run(std::istream& script, const std::string& scriptName, std::ostream& errors) {

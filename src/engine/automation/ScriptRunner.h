@@ -19,7 +19,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Runs automation scripts against an engine: one command per line ("#" starts a comment), each driving
+// Runs automation scripts against an engine: one command per line ("#" starts a comment; a word in
+// double quotes may hold spaces and "#"), each driving
 // whole frames (taps, drags, keys, waits, resizes, pause and resume, screenshots, scene dumps, quit).
 // Features add their own commands. A bad line, a missing object or a failed command stops the script.
 class ScriptRunner {

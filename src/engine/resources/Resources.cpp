@@ -17,9 +17,11 @@ Resources::Resources(std::filesystem::path assetsFolder) : folder(std::move(asse
         return;
     for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-        if (!it->is_regular_file())
+        if (!it->is_regular_file(error))
             continue;
-        std::filesystem::path relative = std::filesystem::relative(it->path(), folder);
+        // Lexical: the iterator's paths all start with the folder, and resolving each one would cost a
+        // system call per file.
+        std::filesystem::path relative = it->path().lexically_relative(folder);
         std::string key = relative.parent_path().empty() ? relative.stem().string()
                                                          : (relative.parent_path() / relative.stem()).generic_string();
         index.emplace(std::move(key), it->path());
