@@ -1,5 +1,6 @@
 #include "storage/AvatarFile.h"
 
+#include "model/Layers.h"
 #include "storage/JsonNode.h"
 #include "ui/Utils.h"
 
@@ -48,13 +49,6 @@ void ReadColor(const JsonNode& entry, AvatarFile::Target& target) {
 
 } // namespace
 
-std::string AvatarFile::PrintArray(const std::vector<int>& array) {
-    std::string text;
-    for (size_t i = 0; i < array.size(); ++i)
-        text += (i ? ", " : "") + std::to_string(array[i]);
-    return text;
-}
-
 bool AvatarFile::TagLess(const std::string& a, const std::string& b) {
     auto fold = [](unsigned char c) { return std::tolower(c); };
     auto caseless = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
@@ -76,7 +70,7 @@ std::string AvatarFile::Write(const std::vector<LayerEntry>& visibleLayers,
     for (size_t i = 0; i < visibleLayers.size(); ++i) {
         const LayerEntry& layer = visibleLayers[i];
         text += (i ? "," : "");
-        text += "\n{\"title\" : \"" + layer.title + "\", \"parts\" : [" + PrintArray(layer.parts) + "]}";
+        text += "\n{\"title\" : \"" + layer.title + "\", \"parts\" : [" + model::Layers::PrintArray(layer.parts) + "]}";
     }
     text += "\n],\n\"colors\" : [";
     std::vector<std::string> tags;

@@ -44,8 +44,6 @@ public:
     // are written verbatim, so they must hold no double quote, backslash or control character.
     static std::string Write(const std::vector<LayerEntry>& visibleLayers,
                              const std::map<std::string, engine::Color>& colors);
-    // The part list: decimal indices joined by ", ".
-    static std::string PrintArray(const std::vector<int>& array);
     // Tag order as a person reads it: letters compare without case first, lower case before upper case
     // on a tie.
     static bool TagLess(const std::string& a, const std::string& b);

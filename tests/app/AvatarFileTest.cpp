@@ -1,6 +1,7 @@
 // The avatar file's text and its lenient reading, on their own: no scene, no files.
 
 #include "storage/AvatarFile.h"
+#include "model/Layers.h"
 
 #include <gtest/gtest.h>
 
@@ -75,10 +76,10 @@ TEST(AvatarFileWriter, OrdersTagsWithoutCaseFirstAndLowerCaseFirstOnATie) {
     EXPECT_EQ(tags, (std::vector<std::string>{"clothes", "Hair", "hair_2", "iris", "skin", "Skin"}));
 }
 
-TEST(AvatarFileWriter, PrintArrayJoinsWithCommaAndSpace) {
-    EXPECT_EQ(AvatarFile::PrintArray({}), "");
-    EXPECT_EQ(AvatarFile::PrintArray({3, 10}), "3, 10");
-    EXPECT_EQ(AvatarFile::PrintArray({AvatarFile::customImageMarker}), "-2147483648");
+TEST(AvatarFileWriter, PartListsJoinWithCommaAndSpace) {
+    EXPECT_EQ(model::Layers::PrintArray({}), "");
+    EXPECT_EQ(model::Layers::PrintArray({3, 10}), "3, 10");
+    EXPECT_EQ(model::Layers::PrintArray({AvatarFile::customImageMarker}), "-2147483648");
 }
 
 TEST(AvatarFileReader, ReadsWhatTheWriterWroteBack) {
