@@ -11,6 +11,7 @@
 #include "scene/EditorLayout.h"
 #include "scene/InterfaceArt.h"
 #include "scene/MenuPanelBuilder.h"
+#include "scene/SlotWindowBuilder.h"
 #include "scene/SceneWidgets.h"
 #include "ui/PointerController.h"
 #include "ui/TabIcon.h"
@@ -191,7 +192,8 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     scene.layout->grid = &scene.tableViewController->Transform();
     scene.layout->bannerStrip = &banner.Transform();
     scene.layout->tabViewController = &tabs;
-    MenuPanelBuilder::Build(engine, root, avatarArea, art, layers);
+    MenuPanelBuilder menu = MenuPanelBuilder::Build(engine, root, avatarArea, art, layers);
+    SlotWindowBuilder::Build(engine, root, art, layers, menu);
     BindValues(values, scene);
     return scene;
 }
