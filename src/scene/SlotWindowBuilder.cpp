@@ -22,7 +22,6 @@ using engine::GameObject;
 
 constexpr float slotSide = 280;
 constexpr float slotSpacing = 24;
-constexpr int slotColumns = 3;
 
 // A square button whose own image takes the slot's preview; its first label shows the date or the empty
 // text, and a small second label the slot's number.
@@ -39,22 +38,22 @@ engine::Button& BuildSlotTemplate(engine::Engine& engine, GameObject& parent, In
 
 GameObject& BuildSlotGrid(engine::Engine& engine, GameObject& window, InterfaceArt& art) {
     GameObject& panel = engine.CreateObject("slotsPanel", &window);
-    panel.Transform().Stretch();
-    panel.Transform().SetOffsetMin({48, 200});
-    panel.Transform().SetOffsetMax({-48, -200});
+    // In proportion to the screen, so that a landscape screen shows more columns rather than fewer rows.
+    panel.Transform().SetAnchors({0.04f, 0.1f}, {0.96f, 0.9f});
+    panel.Transform().SetSizeDelta({0, 0});
     SceneWidgets::AddImage(panel, art.Get("panel"), ui::Theme::IconBackground(), true);
 
     GameObject& view = SceneWidgets::Filling(engine, "slotsScroll", panel, 32);
     SceneWidgets::AddImage(view, nullptr, engine::Color::Clear(), true);
     view.AddComponent<engine::RectMask>();
     GameObject& slots = engine.CreateObject("saveLoadSlots", &view);
-    slots.Transform().SetAnchors({0.5f, 1}, {0.5f, 1});
+    slots.Transform().SetAnchors({0, 1}, {1, 1});
     slots.Transform().SetPivot({0.5f, 1});
-    slots.Transform().SetSizeDelta({slotColumns * slotSide + (slotColumns - 1) * slotSpacing, 0});
+    slots.Transform().SetSizeDelta({0, 0});
     auto& grid = slots.AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = {slotSide, slotSide};
     grid.spacing = {slotSpacing, slotSpacing};
-    grid.columns = slotColumns;
+    grid.childAlignment = engine::TextAnchor::UpperCenter;
     grid.fitContent = true;
     auto& scroll = view.AddComponent<engine::ScrollRect>();
     scroll.content = &slots.Transform();
