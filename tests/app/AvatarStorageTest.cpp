@@ -174,6 +174,29 @@ TEST_F(AvatarStorage, TheGalleryBackgroundIsSavedAsAPictureAndLoadedFromIt) {
     EXPECT_EQ(LayerOf("clothes").GetCurrentParts(), std::vector<int>{5});
 }
 
+TEST_F(AvatarStorage, AGalleryPictureIsAutosavedAtOnceAndShownAfterARestart) {
+    auto picture = std::make_shared<engine::Texture>(40, 30);
+    picture->SetPixels(std::vector<Color>(40 * 30, Color(1, 0.5f, 0, 1)));
+    Hub().CustomBackgroundSelected(picture);
+    EXPECT_NE(Read("autoSave.avatar").find("[-2147483648]"), std::string::npos);
+    ASSERT_TRUE(std::filesystem::exists(File("autoSave_bg.bg")));
+    Restart();
+    auto shown = LayerOf("background").GetCustomImage()->GetTexture();
+    EXPECT_EQ(shown->Name(), "autoSave_bg");
+    EXPECT_EQ(shown->Width(), 1024);
+    EXPECT_NEAR(shown->GetPixel(500, 500).g, 0.5f, 0.01f);
+}
+
+// Closed before its first frame, an editor has no avatar: saving would replace the last one with nothing.
+TEST(AvatarAutosave, AnEditorClosedBeforeItsFirstFrameKeepsTheLastAutosave) {
+    apptest::EditorHarness editor(AVATAR_ASSETS_DIR);
+    const std::string saved = R"({"parts": [{"title": "hair", "parts": [2]}]})";
+    engine::WriteFileAtomically(editor.engine.data.path / "autoSave.avatar", saved);
+    editor.root->SetActive(true);
+    editor.engine->Shutdown();
+    EXPECT_EQ(engine::ReadFileText(editor.engine.data.path / "autoSave.avatar"), saved);
+}
+
 TEST_F(AvatarStorage, UpdateProgressShowsTheOverlayBelowOneAndScalesTheBar) {
     engine::GameObject& overlay = app.Engine().CreateObject("exporter");
     engine::GameObject& bar = app.Engine().CreateObject("ProgressBar", &overlay);
