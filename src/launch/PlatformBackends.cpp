@@ -22,6 +22,11 @@ platform::sdl::FontSet FontsFor(const LaunchOptions& options) {
 
 } // namespace
 
+PlatformBackends::PlatformBackends() = default;
+PlatformBackends::PlatformBackends(PlatformBackends&&) noexcept = default;
+PlatformBackends& PlatformBackends::operator=(PlatformBackends&&) noexcept = default;
+PlatformBackends::~PlatformBackends() = default;
+
 PlatformBackends CreatePlatformBackends(const LaunchOptions& options) {
     PlatformBackends backends;
     backends.system = std::make_unique<platform::sdl::SdlSystemServices>();

@@ -17,6 +17,11 @@ namespace launch {
 // display, the SDL text rasterizer with the fonts of the assets, the SDL system services and the desktop
 // gallery (whose dialogs a headless run never opens). The only place outside platform/ that picks them.
 struct PlatformBackends {
+    PlatformBackends();
+    PlatformBackends(PlatformBackends&&) noexcept;
+    PlatformBackends& operator=(PlatformBackends&&) noexcept;
+    ~PlatformBackends();
+
     std::unique_ptr<platform::SystemServices> system;
     std::unique_ptr<platform::Display> display;
     std::unique_ptr<platform::TextRasterizer> text;

@@ -264,6 +264,5 @@ void Layers::SelectFirstTab() {
         changeLayer(tabViewController->GetFirstTab().title);
 }
 
-void Layers::LoadAvatar(bool /*manual*/, const std::string& /*file*/) {}
 
 } // namespace model

@@ -11,6 +11,7 @@
 #include <array>
 #include <cfloat>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -111,16 +112,23 @@ public:
     static std::string PrintArray(const std::vector<int>& array);
     // FIXME: the advertising glue fills this; it answers whether an interstitial was shown.
     bool ShowInterstitial() { return false; }
-    // FIXME: the avatar file feature fills this: it writes the avatar under a save name ("" = autoSave).
-    void SaveAvatar(const std::string& /*fileToSave*/) {}
     // FIXME: the advertising layout fills this: it keeps the banner's strip free.
     void SetOffsetMin() {}
-    // FIXME: the avatar file feature fills this: it replays a saved avatar.
+    // Avatar files (LayersStorage.cpp): the avatar under a save name ("" is the autosave "autoSave"),
+    // replaying a saved avatar, the preview task of a named save, and the export's progress bar.
+    void SaveAvatar(const std::string& fileToSave);
     void LoadAvatar(bool manual, const std::string& file);
+    engine::Task SaveAvatarImage(std::string path);
+    void UpdateProgress(float x);
+    // FIXME: the advertising glue fills these; the save-and-load menu calls them around its panel.
+    void ShowBanner() {}
+    void HideBanner() {}
 
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
+    // Writes the autosave (LayersStorage.cpp).
+    void OnDestroy() override;
 
 private:
     void ReadPaddings();
@@ -138,6 +146,10 @@ private:
     void PickBackgroundFromGallery();
     void HideMenu();
     void UpdateSelectionMarks();
+
+    // Avatar file helpers (LayersStorage.cpp).
+    void SaveCustomBackground(const Layer& background, const std::filesystem::path& file);
+    void ShowSaveHiddenButtons(bool shown);
 
     std::vector<std::unique_ptr<Layer>> ownedLayers;
 };

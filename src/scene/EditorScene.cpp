@@ -14,6 +14,7 @@
 #include "scene/InterfaceArt.h"
 #include "scene/MenuPanelBuilder.h"
 #include "scene/PaletteAreaBuilder.h"
+#include "scene/SlotWindowBuilder.h"
 #include "scene/SceneWidgets.h"
 #include "scene/UnlockPanelBuilder.h"
 #include "ui/PointerController.h"
@@ -199,8 +200,10 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     scene.layout->bannerStrip = &banner.Transform();
     scene.layout->tabViewController = &tabs;
     PaletteAreaBuilder::Build(engine, paletteArea, *templates.container->Parent(), art, layers, tabs);
-    MenuPanelBuilder::Build(engine, root, avatarArea, art, layers);
+    // The unlock panel first: the slot window's controller hides it with the back key.
     UnlockPanelBuilder::Build(engine, root, art, layers);
+    MenuPanelBuilder menu = MenuPanelBuilder::Build(engine, root, avatarArea, art, layers);
+    SlotWindowBuilder::Build(engine, root, art, layers, menu);
     GalleryPanelBuilder::Build(engine, root, art, layers, services.gallery);
     BindValues(values, scene);
     return scene;
