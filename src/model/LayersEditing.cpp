@@ -9,6 +9,8 @@
 #include "ui/TabViewController.h"
 #include "ui/TableViewController.h"
 
+#include <stdexcept>
+
 namespace model {
 
 namespace {
@@ -67,6 +69,8 @@ bool Layers::IsSelectedPart(int z) const {
 void Layers::CustomBackgroundSelected(std::shared_ptr<engine::Texture> _image) {
     Layer* background = layersDictionary.Find(backgroundTitle);
     try {
+        if (!_image)
+            throw std::invalid_argument("The gallery gave no picture");
         _image->Resize(1024, 1024);
         _image->Apply();
         if (!background)

@@ -91,6 +91,16 @@ TEST_F(GalleryApp, RefusalsFailuresAndBadFilesChangeNothing) {
     EXPECT_FALSE(app.Logged(pickedLine));
 }
 
+TEST_F(GalleryApp, APictureThatCannotBeShownPutsPartZeroBackAndIsSavedAllTheSame) {
+    TapCell(3);
+    std::filesystem::remove(app.DataFolder() / "autoSave.avatar");
+    Hub().CustomBackgroundSelected(nullptr);
+    app.Script().Frames(2);
+    EXPECT_EQ(LayerNamed("background").currentParts, std::vector<int>{0});
+    EXPECT_EQ(BackgroundSprite()->Name(), "background_0");
+    EXPECT_TRUE(std::filesystem::exists(app.DataFolder() / "autoSave.avatar"));
+}
+
 TEST(GalleryAccess, DeniedOrRestrictedEndsAfterTheTwoAccessLines) {
     enginetest::TemporaryFolder pictures;
     WritePng(pictures.path / "a.png", 8, 8);
