@@ -154,3 +154,32 @@ TEST(GalleryList, WithoutAChooserThePicturesOfTheFolderAreListedAndOneIsPicked) 
 }
 
 } // namespace
+
+namespace {
+
+TEST(GalleryLines, LinesWithoutTheirWordsStopTheScript) {
+    apptest::AppRun app(
+        [](launch::LaunchOptions& options) { options.assetsFolder = apptest::EditingCatalogue().folder.path; });
+    for (const char* line : {"gallery-pick", "gallery-pick a.png b.png", "gallery-refuse now", "gallery-fail"}) {
+        std::istringstream lines(line);
+        std::ostringstream errors;
+        EXPECT_EQ(app.Script().Run(lines, "test", errors), 1) << line;
+        EXPECT_NE(errors.str().find("usage: "), std::string::npos) << errors.str();
+    }
+    EXPECT_NE(app.Script().Help().find("gallery-fail MESSAGE"), std::string::npos);
+}
+
+TEST(GalleryLines, TheAccessOptionTakesTheStatusInAnyCase) {
+    using platform::GalleryAccessStatus;
+    struct Case {
+        const char* word;
+        GalleryAccessStatus status;
+    };
+    for (Case c : {Case{"denied", GalleryAccessStatus::Denied}, Case{"Restricted", GalleryAccessStatus::Restricted},
+                   Case{"AUTHORISED", GalleryAccessStatus::Authorised}})
+        EXPECT_EQ(launch::LaunchOptions::Parse({"--gallery-access", c.word}).galleryAccess, c.status) << c.word;
+    EXPECT_EQ(launch::LaunchOptions::Parse({}).galleryAccess, GalleryAccessStatus::Authorised);
+    EXPECT_THROW(launch::LaunchOptions::Parse({"--gallery-access", "maybe"}), launch::OptionError);
+}
+
+} // namespace
