@@ -5,6 +5,8 @@
 #include "platform/Display.h"
 #include "platform/SystemServices.h"
 #include "platform/TextRasterizer.h"
+#include "platform/services/DesktopGalleryPermission.h"
+#include "platform/services/DesktopGallerySaver.h"
 #include "scene/AppScene.h"
 
 #include <fstream>
@@ -37,15 +39,21 @@ AppSession::AppSession(const LaunchOptions& options) {
     system = std::move(backends.system);
     display = std::move(backends.display);
     text = std::move(backends.text);
+    gallery = std::move(backends.gallery);
+    galleryAccess = std::move(backends.galleryAccess);
     engine = std::make_unique<engine::Engine>(EngineOptionsFor(options, *system), *display, *text, *system);
     engine->Log().SetEcho(options.echoLog);
     if (!options.logFile.empty())
         engine->Log().SetFile(options.logFile);
     script = std::make_unique<engine::ScriptRunner>(*engine);
+    AddGalleryCommands();
 
     engine::GameObject& root = engine->CreateObject("Scene");
     root.SetActive(false);
-    scene::BuildAppScene(*engine, root, values);
+    platform::NativeServices services;
+    services.gallery = gallery.get();
+    services.galleryAccess = galleryAccess.get();
+    scene::BuildAppScene(*engine, root, values, services);
     try {
         values.Apply(options.sceneValues);
     } catch (const std::invalid_argument& e) {
@@ -55,6 +63,24 @@ AppSession::AppSession(const LaunchOptions& options) {
 }
 
 AppSession::~AppSession() { engine->Shutdown(); }
+
+void AppSession::AddGalleryCommands() {
+    script->AddCommand("gallery-access", "gallery-access authorised|denied|restricted   the answer to the next gallery "
+                                         "access requests",
+                       [this](const engine::ScriptRunner::Arguments& arguments) {
+                           static const std::pair<const char*, platform::GalleryAccessStatus> answers[] = {
+                               {"authorised", platform::GalleryAccessStatus::Authorised},
+                               {"denied", platform::GalleryAccessStatus::Denied},
+                               {"restricted", platform::GalleryAccessStatus::Restricted}};
+                           for (const auto& [word, status] : answers) {
+                               if (arguments.size() == 1 && arguments[0] == word) {
+                                   galleryAccess->SetAnswer(status);
+                                   return;
+                               }
+                           }
+                           throw engine::ScriptError("gallery-access takes authorised, denied or restricted");
+                       });
+}
 
 int AppSession::RunScript(const std::filesystem::path& file, std::ostream& errors) {
     std::ifstream lines(file);

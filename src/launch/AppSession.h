@@ -12,6 +12,8 @@ namespace engine {
 class Engine;
 }
 namespace platform {
+class DesktopGalleryPermission;
+class DesktopGallerySaver;
 class Display;
 class SystemServices;
 class TextRasterizer;
@@ -40,10 +42,17 @@ public:
     // Runs frames until the app quits (the window closed, the back key on the last screen).
     void RunUntilQuit();
 
+    // The desktop gallery the export saves into.
+    platform::DesktopGallerySaver& Gallery() { return *gallery; }
+
 private:
+    void AddGalleryCommands();
+
     std::unique_ptr<platform::SystemServices> system;
     std::unique_ptr<platform::Display> display;
     std::unique_ptr<platform::TextRasterizer> text;
+    std::unique_ptr<platform::DesktopGallerySaver> gallery;
+    std::unique_ptr<platform::DesktopGalleryPermission> galleryAccess;
     std::unique_ptr<engine::Engine> engine;
     engine::SceneValues values;
     std::unique_ptr<engine::ScriptRunner> script;

@@ -1,6 +1,8 @@
 #include "launch/PlatformBackends.h"
 
 #include "platform/headless/HeadlessDisplay.h"
+#include "platform/services/DesktopGalleryPermission.h"
+#include "platform/services/DesktopGallerySaver.h"
 #include "platform/sdl/FontSet.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlSystemServices.h"
@@ -21,6 +23,10 @@ platform::sdl::FontSet FontsFor(const LaunchOptions& options) {
 
 } // namespace
 
+PlatformBackends::PlatformBackends() = default;
+PlatformBackends::PlatformBackends(PlatformBackends&&) noexcept = default;
+PlatformBackends::~PlatformBackends() = default;
+
 PlatformBackends CreatePlatformBackends(const LaunchOptions& options) {
     PlatformBackends backends;
     backends.system = std::make_unique<platform::sdl::SdlSystemServices>();
@@ -30,6 +36,9 @@ PlatformBackends CreatePlatformBackends(const LaunchOptions& options) {
     else
         backends.display = std::make_unique<platform::sdl::SdlDisplay>(metrics, "Avatar Maker");
     backends.text = std::make_unique<platform::sdl::SdlTextRasterizer>(FontsFor(options));
+    backends.gallery = std::make_unique<platform::DesktopGallerySaver>(
+        options.galleryFolder.empty() ? platform::DesktopGallerySaver::DefaultFolder() : options.galleryFolder);
+    backends.galleryAccess = std::make_unique<platform::DesktopGalleryPermission>();
     return backends;
 }
 

@@ -5,6 +5,8 @@
 #include <memory>
 
 namespace platform {
+class DesktopGalleryPermission;
+class DesktopGallerySaver;
 class Display;
 class SystemServices;
 class TextRasterizer;
@@ -13,12 +15,19 @@ class TextRasterizer;
 namespace launch {
 
 // The implementations of the platform interfaces for this desktop build: an SDL window or the headless
-// display, the SDL text rasterizer with the fonts of the assets, the SDL system services. The only place
-// outside platform/ that picks them.
+// display, the SDL text rasterizer with the fonts of the assets, the SDL system services, and the
+// desktop gallery (the --gallery-dir folder, else the XDG Pictures folder's "avatar-maker") with its
+// access request. The only place outside platform/ that picks them.
 struct PlatformBackends {
+    PlatformBackends();
+    PlatformBackends(PlatformBackends&&) noexcept;
+    ~PlatformBackends();
+
     std::unique_ptr<platform::SystemServices> system;
     std::unique_ptr<platform::Display> display;
     std::unique_ptr<platform::TextRasterizer> text;
+    std::unique_ptr<platform::DesktopGallerySaver> gallery;
+    std::unique_ptr<platform::DesktopGalleryPermission> galleryAccess;
 };
 
 PlatformBackends CreatePlatformBackends(const LaunchOptions& options);

@@ -2,6 +2,7 @@
 
 #include "ads/OfflineAds.h"
 #include "engine/Engine.h"
+#include "export/TransparencyCapture.h"
 #include "ui/GridTab.h"
 #include "ui/PaletteTab.h"
 #include "ui/TabViewController.h"
@@ -59,9 +60,10 @@ Layers::Layers(const Layers& other)
       exporter(other.exporter), offlineAds(other.offlineAds), ANDROIDbannerId(other.ANDROIDbannerId),
       ANDROIDinterstitialId(other.ANDROIDinterstitialId), IOSbannerId(other.IOSbannerId),
       IOSinterstitialId(other.IOSinterstitialId), loadScreen(other.loadScreen),
-      loadProgress(other.loadProgress), ProgressBar(other.ProgressBar) {}
+      loadProgress(other.loadProgress), ProgressBar(other.ProgressBar),
+      transparencyCapture(other.transparencyCapture) {}
 
-Layers::~Layers() = default;
+Layers::~Layers() { TransparencyCapture::Forget(*this); }
 
 void Layers::OnCreate() {
     auto& engine = GetEngine();
@@ -279,5 +281,17 @@ bool Layers::IsSelectedPart(int z) const {
 }
 
 void Layers::LoadAvatar(bool /*manual*/, const std::string& /*file*/) {}
+
+void Layers::UpdateProgress(float x) {
+    if (exporter)
+        exporter->SetActive(x < 1);
+    if (TransformProgressBar)
+        TransformProgressBar->SetLocalScale({x, 1, 1});
+}
+
+bool Layers::ShowInterstitial() {
+    Log("Interstitial requested");
+    return false;
+}
 
 } // namespace model

@@ -29,6 +29,8 @@ namespace ui {
 class TabViewController;
 }
 
+class TransparencyCapture;
+
 namespace model {
 
 // The hub of the editor scene. It reads the padding table at creation and, on its first frame, loads the
@@ -96,6 +98,20 @@ public:
     void SetOffsetMin() {}
     // FIXME: the avatar file feature fills this: it replays a saved avatar.
     void LoadAvatar(bool manual, const std::string& file);
+    // FIXME: the avatar file feature fills this: it writes the avatar under a save name ("" autosave).
+    void SaveAvatar(const std::string& /*fileToSave*/) {}
+    // FIXME: the avatar file feature owns this; until it lands, the export's overlay follows it here.
+    void UpdateProgress(float x);
+    // FIXME: the editing operations fill this: it empties every layer.
+    void ClearAvatar() {}
+    // FIXME: the advertising glue fills this; until then it only logs the request and shows nothing.
+    bool ShowInterstitial();
+
+    // Image export (LayersExport.cpp): the export's component, set in the scene, and the operations of
+    // the menu's export and share buttons.
+    TransparencyCapture* transparencyCapture = nullptr;
+    void ExportAvatar();
+    void ShareAvatar();
 
 protected:
     void OnCreate() override;

@@ -4,8 +4,9 @@
 
 namespace scene {
 
-void BuildAppScene(engine::Engine& engine, engine::GameObject& root, engine::SceneValues& values) {
-    EditorScene::Build(engine, root, values);
+void BuildAppScene(engine::Engine& engine, engine::GameObject& root, engine::SceneValues& values,
+                   platform::NativeServices services) {
+    EditorScene::Build(engine, root, values, services);
 }
 
 } // namespace scene

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/services/NativeServices.h"
+
 namespace engine {
 class Engine;
 class GameObject;
@@ -10,7 +12,8 @@ namespace scene {
 
 // Builds the app's scene under `root`, which is inactive, and binds its scene values. The caller then
 // applies the --set overrides and activates the root, so that every component starts with its final
-// values.
-void BuildAppScene(engine::Engine& engine, engine::GameObject& root, engine::SceneValues& values);
+// values. `services` are the native services the export uses.
+void BuildAppScene(engine::Engine& engine, engine::GameObject& root, engine::SceneValues& values,
+                   platform::NativeServices services);
 
 } // namespace scene

@@ -9,6 +9,7 @@
 #include "engine/gui/ScrollRect.h"
 #include "model/Layers.h"
 #include "scene/EditorLayout.h"
+#include "scene/ExportOverlayBuilder.h"
 #include "scene/InterfaceArt.h"
 #include "ui/PointerController.h"
 #include "ui/TabIcon.h"
@@ -157,7 +158,8 @@ void BindValues(engine::SceneValues& values, EditorScene& scene) {
 
 } // namespace
 
-EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, engine::SceneValues& values) {
+EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, engine::SceneValues& values,
+                               platform::NativeServices services) {
     InterfaceArt art(engine.GetResources());
     EditorScene scene;
     GameObject& root = engine.CreateObject("Canvas", &sceneRoot);
@@ -206,6 +208,8 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     scene.layout->bannerStrip = &banner.Transform();
     scene.layout->tabViewController = &tabs;
     BindValues(values, scene);
+    // Last, so that the export's overlay and dialogs cover everything else.
+    ExportOverlayBuilder::Build(engine, root, layers, services, values, art);
     return scene;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/services/NativeServices.h"
+
 namespace engine {
 class Canvas;
 class Engine;
@@ -37,7 +39,9 @@ public:
     EditorLayout* layout = nullptr;
 
     // `root` should be inactive: its components start when it is activated, after the values are set.
-    static EditorScene Build(engine::Engine& engine, engine::GameObject& root, engine::SceneValues& values);
+    // `services` are the export's gallery and its access request (none: the export says it cannot save).
+    static EditorScene Build(engine::Engine& engine, engine::GameObject& root, engine::SceneValues& values,
+                             platform::NativeServices services = {});
 };
 
 } // namespace scene

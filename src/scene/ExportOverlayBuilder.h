@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/services/NativeServices.h"
+
+class TransparencyCapture;
+
+namespace engine {
+class Engine;
+class GameObject;
+class SceneValues;
+} // namespace engine
+
+namespace model {
+class Layers;
+}
+
+namespace scene {
+
+class InterfaceArt;
+
+// Builds the export's part of the editor scene on its canvas: the hidden progress overlay `exporter`
+// with its `ProgressBar`, the TransparencyCapture component with its native services (the gallery
+// and its access request from the caller; the desktop's in-app share sheet and alert dialog made
+// here unless the caller gives others), the Screenshoter, and the scene values of the share text. It
+// hands the overlay, the bar and the component to the hub. EditorScene calls it once.
+class ExportOverlayBuilder {
+public:
+    static TransparencyCapture& Build(engine::Engine& engine, engine::GameObject& canvas, model::Layers& layers,
+                                      platform::NativeServices services, engine::SceneValues& values,
+                                      InterfaceArt& art);
+};
+
+} // namespace scene
