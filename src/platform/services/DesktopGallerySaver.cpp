@@ -32,8 +32,10 @@ std::optional<std::filesystem::path> DesktopGallerySaver::PicturesFolderIn(const
         if (line.rfind(key, 0) != 0 || line.size() < key.size() + 1 || line.back() != '"')
             continue;
         std::string value = line.substr(key.size(), line.size() - key.size() - 1);
-        if (value.rfind("$HOME", 0) == 0)
-            return home / std::filesystem::path(value.substr(5)).relative_path();
+        if (value.rfind("$HOME", 0) == 0) {
+            std::filesystem::path below = std::filesystem::path(value.substr(5)).relative_path();
+            return below.empty() ? home : home / below;
+        }
         if (std::filesystem::path(value).is_absolute())
             return std::filesystem::path(value);
     }
