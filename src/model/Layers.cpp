@@ -266,20 +266,6 @@ void Layers::SelectFirstTab() {
         changeLayer(tabViewController->GetFirstTab().title);
 }
 
-void Layers::changeLayer(const std::string& layer) {
-    currentLayer = layersDictionary.Find(layer);
-}
-
-void Layers::ChangePart(int /*z*/) {}
-
-bool Layers::IsSelectedPart(int z) const {
-    if (!currentLayer)
-        return false;
-    if (currentLayer->title == "background")
-        return currentLayer->IsSelected(z == 0 ? Layer::customImageMarker : z - 1);
-    return currentLayer->IsSelected(z);
-}
-
 void Layers::LoadAvatar(bool /*manual*/, const std::string& /*file*/) {}
 
 void Layers::UpdateProgress(float x) {

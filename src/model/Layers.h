@@ -90,10 +90,24 @@ public:
 
     Layer* ParseLayer(const pugi::xml_node& part);
 
+    // Editing operations (LayersEditing.cpp): the current layer, presses on the grid, colours, the random
+    // avatar, clearing and resetting, unlocking.
     void changeLayer(const std::string& layer);
-    // FIXME: the editing operations fill this: grid index to part, locked parts, the gallery cell.
     void ChangePart(int z);
     bool IsSelectedPart(int z) const;
+    void CustomBackgroundSelected(std::shared_ptr<engine::Texture> _image);
+    void changeColor(engine::Color c);
+    void changeColor(const std::string& tag, engine::Color c);
+    void RandomAvatar();
+    void ClearAvatar();
+    void ResetAvatar();
+    void ResetLayer();
+    void UnlockAll();
+    static std::string PrintArray(const std::vector<int>& array);
+    // FIXME: the advertising glue fills this; it answers whether an interstitial was shown.
+    bool ShowInterstitial() { return false; }
+    // FIXME: the avatar file feature fills this: it writes the avatar under a save name ("" = autoSave).
+    void SaveAvatar(const std::string& /*fileToSave*/) {}
     // FIXME: the advertising layout fills this: it keeps the banner's strip free.
     void SetOffsetMin() {}
     // FIXME: the avatar file feature fills this: it replays a saved avatar.
@@ -127,6 +141,12 @@ private:
     void AddChildLayers(const pugi::xml_node& element, Layer& layer);
     void CreateContainers();
     void SelectFirstTab();
+
+    // Editing helpers (LayersEditing.cpp).
+    // FIXME: the gallery pick fills this: the access request, the pick and the picture's arrival.
+    void PickBackgroundFromGallery() {}
+    void HideMenu();
+    void UpdateSelectionMarks();
 
     std::vector<std::unique_ptr<Layer>> ownedLayers;
 };

@@ -11,6 +11,8 @@
 #include "scene/EditorLayout.h"
 #include "scene/ExportOverlayBuilder.h"
 #include "scene/InterfaceArt.h"
+#include "scene/MenuPanelBuilder.h"
+#include "scene/SceneWidgets.h"
 #include "ui/PointerController.h"
 #include "ui/TabIcon.h"
 #include "ui/TabViewController.h"
@@ -25,26 +27,6 @@ using engine::GameObject;
 using engine::Image;
 using engine::Vec2;
 
-// An image that fills its parent, sliced when its art has borders; plain colour when the art is missing.
-Image& AddImage(GameObject& object, std::shared_ptr<engine::Sprite> sprite, engine::Color colour,
-                bool raycastTarget = false) {
-    auto& image = object.AddComponent<Image>();
-    if (sprite && !sprite->Border().IsZero())
-        image.SetType(Image::Type::Sliced);
-    image.SetSprite(std::move(sprite));
-    image.SetColor(colour);
-    image.SetRaycastTarget(raycastTarget);
-    return image;
-}
-
-GameObject& Filling(engine::Engine& engine, const std::string& name, GameObject& parent, float inset = 0) {
-    GameObject& object = engine.CreateObject(name, &parent);
-    object.Transform().Stretch();
-    object.Transform().SetOffsetMin({inset, inset});
-    object.Transform().SetOffsetMax({-inset, -inset});
-    return object;
-}
-
 // The tab button template: the root keeps the place AddTab gives it (anchored at the strip's left middle),
 // and its "Transform" child, scaled when the tab is selected, grows from the button's centre.
 ui::TabIcon& BuildTabButton(engine::Engine& engine, GameObject& templates, InterfaceArt& art) {
@@ -52,22 +34,25 @@ ui::TabIcon& BuildTabButton(engine::Engine& engine, GameObject& templates, Inter
     root.Transform().SetAnchors({0, 0.5f}, {0, 0.5f});
     root.Transform().SetPivot({0, 0.5f});
     root.Transform().SetSizeDelta({200, 200});
-    GameObject& body = Filling(engine, "Transform", root);
+    GameObject& body = SceneWidgets::Filling(engine, "Transform", root);
     // Inset so that the selected button, scaled by 1.18, still fits the 233-unit strip. Square art drawn
     // whole: slices of a scaled-up button would show seams.
-    auto& background = AddImage(Filling(engine, "BG", body, 8), art.Get("panel"), engine::Color::White(), true);
+    auto& background = SceneWidgets::AddImage(SceneWidgets::Filling(engine, "BG", body, 8), art.Get("panel"),
+                                              engine::Color::White(), true);
     background.SetType(Image::Type::Simple);
-    auto& border = AddImage(Filling(engine, "Border", body, 8), art.Get("cell_highlight"), engine::Color::White());
+    auto& border = SceneWidgets::AddImage(SceneWidgets::Filling(engine, "Border", body, 8), art.Get("cell_highlight"),
+                                          engine::Color::White());
     border.SetType(Image::Type::Simple);
     // Not named after its field: "Icon" belongs to the grid cells, which scripts tap by that name.
-    auto& icon = AddImage(Filling(engine, "IconPicture", body, 22), nullptr, engine::Color::White());
+    auto& icon =
+        SceneWidgets::AddImage(SceneWidgets::Filling(engine, "IconPicture", body, 22), nullptr, engine::Color::White());
     icon.SetPreserveAspect(true);
     GameObject& palette = engine.CreateObject("Palette", &body);
     palette.Transform().SetAnchors({1, 1}, {1, 1});
     palette.Transform().SetPivot({1, 1});
     palette.Transform().SetAnchoredPosition({-10, -10});
     palette.Transform().SetSizeDelta({44, 44});
-    AddImage(palette, art.Get("round_button"), ui::Theme::Border());
+    SceneWidgets::AddImage(palette, art.Get("round_button"), ui::Theme::Border());
     auto& button = root.AddComponent<engine::Button>();
     button.SetTargetGraphic(&background);
     auto& tabIcon = root.AddComponent<ui::TabIcon>();
@@ -92,14 +77,14 @@ Templates BuildTemplates(engine::Engine& engine, GameObject& root, InterfaceArt&
     GameObject& part = engine.CreateObject("spriteTemplate", &templates);
     part.Transform().SetAnchors({1, 1}, {1, 1});
     part.Transform().SetPivot({1, 1});
-    auto& partImage = AddImage(part, nullptr, engine::Color::White());
-    GameObject& container = Filling(engine, "containerTemplate", templates);
+    auto& partImage = SceneWidgets::AddImage(part, nullptr, engine::Color::White());
+    GameObject& container = SceneWidgets::Filling(engine, "containerTemplate", templates);
     return {&partImage, &container, &BuildTabButton(engine, templates, art)};
 }
 
 ui::TabViewController& BuildTabStrip(engine::Engine& engine, GameObject& root, InterfaceArt& art) {
     GameObject& strip = engine.CreateObject("tabViewController", &root);
-    AddImage(strip, art.Get("panel"), ui::Theme::IconBackground(), true);
+    SceneWidgets::AddImage(strip, art.Get("panel"), ui::Theme::IconBackground(), true);
     strip.AddComponent<engine::RectMask>();
     GameObject& icons = engine.CreateObject("iconsContainer", &strip);
     icons.Transform().SetAnchors({0, 0}, {0, 1});
@@ -121,7 +106,7 @@ ui::TabViewController& BuildTabStrip(engine::Engine& engine, GameObject& root, I
 
 ui::TableViewController& BuildGrid(engine::Engine& engine, GameObject& root, InterfaceArt& art) {
     GameObject& grid = engine.CreateObject("tableViewController", &root);
-    AddImage(grid, art.Get("panel"), engine::Color::White(), true);
+    SceneWidgets::AddImage(grid, art.Get("panel"), engine::Color::White(), true);
     grid.AddComponent<engine::RectMask>();
     GameObject& content = engine.CreateObject("partsContainerTransform", &grid);
     content.Transform().SetAnchors({0, 1}, {1, 1});
@@ -133,7 +118,7 @@ ui::TableViewController& BuildGrid(engine::Engine& engine, GameObject& root, Int
     indicator.Transform().SetPivot({1, 0});
     indicator.Transform().SetSizeDelta({24, 96});
     indicator.Transform().SetAnchoredPosition({-8, -96});
-    auto& indicatorImage = AddImage(indicator, art.Get("scroll_indicator"), {0.4f, 0.4f, 0.4f, 0});
+    auto& indicatorImage = SceneWidgets::AddImage(indicator, art.Get("scroll_indicator"), {0.4f, 0.4f, 0.4f, 0});
     auto& scroll = grid.AddComponent<engine::ScrollRect>();
     scroll.content = &content.Transform();
     auto& table = grid.AddComponent<ui::TableViewController>();
@@ -166,11 +151,12 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     scene.canvas = &root.AddComponent<engine::Canvas>();
     scene.canvas->clearColor = ui::Theme::Background();
     scene.theme = &root.AddComponent<ui::Theme>();
-    scene.theme->Backgrounds.push_back(&AddImage(Filling(engine, "Background", root), nullptr, engine::Color::White()));
+    scene.theme->Backgrounds.push_back(
+        &SceneWidgets::AddImage(SceneWidgets::Filling(engine, "Background", root), nullptr, engine::Color::White()));
 
     GameObject& avatarArea = engine.CreateObject("AvatarArea", &root);
-    scene.theme->Borders.push_back(
-        &AddImage(Filling(engine, "AvatarFrame", avatarArea, 12), art.Get("panel"), engine::Color::White()));
+    scene.theme->Borders.push_back(&SceneWidgets::AddImage(SceneWidgets::Filling(engine, "AvatarFrame", avatarArea, 12),
+                                                           art.Get("panel"), engine::Color::White()));
     GameObject& hub = engine.CreateObject("Layers", &avatarArea);
     hub.Transform().SetSizeDelta({1024, 1024});
     hub.AddComponent<engine::RectMask>();
@@ -182,7 +168,7 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     GameObject& colorPicker = engine.CreateObject("colorPicker", &root);
     colorPicker.SetActive(false);
     GameObject& banner = engine.CreateObject("BannerStrip", &root);
-    scene.theme->Backgrounds.push_back(&AddImage(banner, nullptr, engine::Color::White()));
+    scene.theme->Backgrounds.push_back(&SceneWidgets::AddImage(banner, nullptr, engine::Color::White()));
     Templates templates = BuildTemplates(engine, root, art);
 
     ui::TabViewController& tabs = *scene.tabViewController;
@@ -207,6 +193,7 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     scene.layout->grid = &scene.tableViewController->Transform();
     scene.layout->bannerStrip = &banner.Transform();
     scene.layout->tabViewController = &tabs;
+    MenuPanelBuilder::Build(engine, root, avatarArea, art, layers);
     BindValues(values, scene);
     // Last, so that the export's overlay and dialogs cover everything else.
     ExportOverlayBuilder::Build(engine, root, layers, services, values, art);

@@ -1,0 +1,141 @@
+// The hub's editing operations: the current layer, presses on the parts grid (the background's gallery
+// cell included), the selection test, recolouring by tag, the random avatar, clearing, resetting and
+// unlocking. The tab bar, the parts grid, the scene's buttons and the colour picker call them.
+
+#include "model/Layers.h"
+
+#include "engine/Engine.h"
+#include "ui/TabViewController.h"
+#include "ui/TableViewController.h"
+
+namespace model {
+
+namespace {
+
+const std::string backgroundTitle = "background";
+
+} // namespace
+
+void Layers::changeLayer(const std::string& layer) { currentLayer = layersDictionary.Find(layer); }
+
+void Layers::ChangePart(int z) {
+    if (!currentLayer)
+        return;
+    int counter = GetEngine().GetSettings().GetInt("unlocks-" + currentLayer->title, 0);
+    bool background = currentLayer->title == backgroundTitle;
+    if (background && z == 0) {
+        PickBackgroundFromGallery();
+        return;
+    }
+    int part = background ? z - 1 : z;
+    if (part < counter)
+        currentLayer->SetPart(part);
+    else if (UnlockPanel)
+        UnlockPanel->SetActive(true);
+}
+
+bool Layers::IsSelectedPart(int z) const {
+    if (!currentLayer)
+        return false;
+    if (currentLayer->title == backgroundTitle)
+        return currentLayer->IsSelected(z == 0 ? Layer::customImageMarker : z - 1);
+    return currentLayer->IsSelected(z);
+}
+
+void Layers::CustomBackgroundSelected(std::shared_ptr<engine::Texture> _image) {
+    Layer* background = layersDictionary.Find(backgroundTitle);
+    try {
+        _image->Resize(1024, 1024);
+        _image->Apply();
+        if (!background)
+            throw std::logic_error("The catalogue has no background layer");
+        background->SetCustomImage(std::move(_image));
+    } catch (const std::exception& error) {
+        Log(std::string("The gallery picture cannot be shown: ") + error.what());
+        if (background)
+            background->SetPart(0);
+    }
+    SaveAvatar("");
+    UpdateSelectionMarks();
+}
+
+void Layers::changeColor(engine::Color c) {
+    if (!PaletteTag.empty())
+        changeColor(PaletteTag, c);
+}
+
+void Layers::changeColor(const std::string& tag, engine::Color c) {
+    for (const auto& [title, layer] : layersDictionary)
+        layer->SetColor(tag, c);
+}
+
+void Layers::RandomAvatar() {
+    ShowInterstitial();
+    ClearAvatar();
+    auto& random = GetEngine().GetRandom();
+    for (const auto& [title, layer] : layersDictionary) {
+        layer->ChangeVisible(true);
+        layer->SetPart(layer->partsNum > 0 ? random.Range(0, layer->partsNum) : 0);
+        if (layer->colorize) {
+            float red = random.Value();
+            float green = random.Value();
+            float blue = random.Value();
+            changeColor(layer->tag, {red, green, blue, 1});
+        }
+    }
+    HideMenu();
+    UpdateSelectionMarks();
+}
+
+void Layers::ClearAvatar() {
+    for (const auto& [title, layer] : layersDictionary) {
+        layer->Clear();
+        Log(layer->ToString() + " reseted");
+    }
+    GetEngine().GetResources().ReleaseUnused();
+    UpdateSelectionMarks();
+}
+
+void Layers::ResetAvatar() {
+    for (const auto& [title, layer] : layersDictionary) {
+        layer->Reset();
+        Log(layer->ToString() + " cleared");
+    }
+    GetEngine().GetResources().ReleaseUnused();
+    HideMenu();
+    UpdateSelectionMarks();
+}
+
+void Layers::ResetLayer() {
+    if (currentLayer)
+        currentLayer->Reset();
+    GetEngine().GetResources().ReleaseUnused();
+    HideMenu();
+    UpdateSelectionMarks();
+}
+
+void Layers::UnlockAll() {
+    for (const auto& [title, layer] : layersDictionary)
+        layer->UnlockAll();
+    if (tabViewController && tabViewController->tableViewController)
+        tabViewController->tableViewController->OnAllUnlocked();
+}
+
+std::string Layers::PrintArray(const std::vector<int>& array) {
+    std::string text;
+    for (size_t i = 0; i < array.size(); ++i)
+        text += (i == 0 ? "" : ", ") + std::to_string(array[i]);
+    return text;
+}
+
+void Layers::HideMenu() {
+    if (menuPanel)
+        menuPanel->SetActive(false);
+}
+
+void Layers::UpdateSelectionMarks() {
+    if (tabViewController)
+        tabViewController->updateSelected();
+}
+
+} // namespace model
