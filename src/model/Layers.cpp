@@ -275,9 +275,4 @@ void Layers::UpdateProgress(float x) {
         TransformProgressBar->SetLocalScale({x, 1, 1});
 }
 
-bool Layers::ShowInterstitial() {
-    Log("Interstitial requested");
-    return false;
-}
-
 } // namespace model

@@ -104,22 +104,20 @@ public:
     void ResetLayer();
     void UnlockAll();
     static std::string PrintArray(const std::vector<int>& array);
-    // FIXME: the advertising glue fills this; it answers whether an interstitial was shown.
-    bool ShowInterstitial() { return false; }
+    // FIXME: the advertising glue fills this; it answers whether an interstitial was shown. Until then
+    // it logs the request, so that the callers can be followed.
+    bool ShowInterstitial() {
+        Log("Interstitial requested");
+        return false;
+    }
     // FIXME: the avatar file feature fills this: it writes the avatar under a save name ("" = autoSave).
     void SaveAvatar(const std::string& /*fileToSave*/) {}
     // FIXME: the advertising layout fills this: it keeps the banner's strip free.
     void SetOffsetMin() {}
     // FIXME: the avatar file feature fills this: it replays a saved avatar.
     void LoadAvatar(bool manual, const std::string& file);
-    // FIXME: the avatar file feature fills this: it writes the avatar under a save name ("" autosave).
-    void SaveAvatar(const std::string& /*fileToSave*/) {}
     // FIXME: the avatar file feature owns this; until it lands, the export's overlay follows it here.
     void UpdateProgress(float x);
-    // FIXME: the editing operations fill this: it empties every layer.
-    void ClearAvatar() {}
-    // FIXME: the advertising glue fills this; until then it only logs the request and shows nothing.
-    bool ShowInterstitial();
 
     // Image export (LayersExport.cpp): the export's component, set in the scene, and the operations of
     // the menu's export and share buttons.

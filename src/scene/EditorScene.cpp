@@ -193,10 +193,10 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     scene.layout->grid = &scene.tableViewController->Transform();
     scene.layout->bannerStrip = &banner.Transform();
     scene.layout->tabViewController = &tabs;
-    MenuPanelBuilder::Build(engine, root, avatarArea, art, layers);
+    MenuPanelBuilder menu = MenuPanelBuilder::Build(engine, root, avatarArea, art, layers);
     BindValues(values, scene);
     // Last, so that the export's overlay and dialogs cover everything else.
-    ExportOverlayBuilder::Build(engine, root, layers, services, values, art);
+    ExportOverlayBuilder::Build(engine, root, layers, services, values, art, menu);
     return scene;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/automation/SceneValues.h"
+#include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
 #include "export/Screenshoter.h"
 #include "export/TransparencyCapture.h"
@@ -9,6 +10,8 @@
 #include "platform/services/DesktopAlertDialog.h"
 #include "platform/services/DesktopShareSheet.h"
 #include "scene/InterfaceArt.h"
+#include "scene/MenuPanelBuilder.h"
+#include "scene/SceneWidgets.h"
 #include "ui/Theme.h"
 
 namespace scene {
@@ -40,17 +43,28 @@ engine::GameObject& BuildOverlay(engine::Engine& engine, engine::GameObject& can
     Fill(panel, art.Get("panel"), ui::Theme::Icon());
     engine::GameObject& track = engine.CreateObject("ProgressTrack", &panel);
     track.Transform().SetSizeDelta({barWidth, barHeight});
-    Fill(track, nullptr, ui::Theme::IconBackground());
+    Fill(track, art.Get("progress_back"), ui::Theme::IconBackground());
     engine::GameObject& bar = engine.CreateObject("ProgressBar", &track);
     bar.Transform().SetAnchors({0, 0}, {0, 1});
     bar.Transform().SetPivot({0, 0.5f});
     bar.Transform().SetSizeDelta({barWidth, 0});
     bar.Transform().SetLocalScale({0, 1, 1});
-    Fill(bar, nullptr, ui::Theme::Border());
+    Fill(bar, art.Get("progress_fill"), ui::Theme::Border());
     overlay.SetActive(false);
     layers.exporter = &overlay;
     layers.ProgressBar = &bar;
     return overlay;
+}
+
+// A menu button named after the hub operation it calls, its label localised by the key `labelKey`.
+void AddMenuButton(MenuPanelBuilder& menu, engine::GameObject& canvas, const std::string& name,
+                   const std::string& labelKey, const std::string& text, std::shared_ptr<engine::Sprite> icon,
+                   std::function<void()> action) {
+    engine::Button& button = menu.AddButton(name, text, std::move(icon), std::move(action));
+    if (engine::GameObject* label = button.Object().FindChild("Text")) {
+        label->SetName(labelKey);
+        SceneWidgets::Localise(canvas, *label);
+    }
 }
 
 void BindValues(engine::SceneValues& values, TransparencyCapture& capture) {
@@ -64,7 +78,13 @@ void BindValues(engine::SceneValues& values, TransparencyCapture& capture) {
 
 TransparencyCapture& ExportOverlayBuilder::Build(engine::Engine& engine, engine::GameObject& canvas,
                                                  model::Layers& layers, platform::NativeServices services,
-                                                 engine::SceneValues& values, InterfaceArt& art) {
+                                                 engine::SceneValues& values, InterfaceArt& art,
+                                                 MenuPanelBuilder& menu) {
+    model::Layers* hub = &layers;
+    AddMenuButton(menu, canvas, "ExportAvatar", "exportbutton", "Export", art.Get("icon_export"),
+                  [hub] { hub->ExportAvatar(); });
+    AddMenuButton(menu, canvas, "ShareAvatar", "sharebutton", "Share", art.Get("icon_share"),
+                  [hub] { hub->ShareAvatar(); });
     engine::GameObject& object = engine.CreateObject("TransparencyCapture", &canvas);
     auto& capture = object.AddComponent<TransparencyCapture>();
     object.AddComponent<Screenshoter>();
