@@ -5,6 +5,7 @@
 #include "engine/gui/Image.h"
 #include "engine/image/Texture.h"
 #include "engine/io/FileIO.h"
+#include "export/AvatarComposer.h"
 #include "export/PixelBlend.h"
 #include "localization/Local.h"
 #include "model/Layers.h"
@@ -141,57 +142,6 @@ namespace {
 using model::Layer;
 using model::Layers;
 
-// The colour of one image of a layer: by the sprite's name in a multiselect layer, else by the layer's
-// tag. A multiselect image without a colour of its own shows the tag's colour on screen, and so here.
-Color ColorOf(const Layer& layer, const engine::Image& image) {
-    if (layer.multiselect) {
-        if (auto named = layer.Colors.find(image.GetSprite()->Name()); named != layer.Colors.end())
-            return named->second;
-    }
-    return layer.GetColor(layer.tag);
-}
-
-bool HasPicture(const engine::Image* image) {
-    return image && image->GetSprite() && image->GetSprite()->GetTexture();
-}
-
-// The base layer's pixels, tinted, when the layer can start the canvas; empty otherwise.
-std::vector<Color> BasePixels(const Layer* layer, engine::DebugLog& log) {
-    if (!layer || !HasPicture(layer->GetImage()))
-        return {};
-    const engine::Image& image = *layer->GetImage();
-    std::vector<Color> pixels = image.GetSprite()->GetTexture()->GetPixels();
-    if (!TransparencyCapture::IsCanvas(pixels, log))
-        return {};
-    if (Color color = ColorOf(*layer, image); color != Color::White())
-        TransparencyCapture::colorize(pixels, color);
-    return pixels;
-}
-
-// Blends image `j` of the layer onto the canvas, placed by the padding of the layer's j-th part.
-void MergeImage(std::vector<Color>& canvas, const Layer& layer, const engine::Image& image, size_t j,
-                engine::DebugLog& log) {
-    std::vector<int> parts = layer.GetCurrentParts();
-    TransparencyCapture::Placement placement;
-    if (j < parts.size())
-        placement = TransparencyCapture::GetPlacement(Layers::paddings, layer.title, parts[j]);
-    int size = static_cast<int>(image.Transform().GetRect().width);
-    const engine::Texture& texture = *image.GetSprite()->GetTexture();
-    std::vector<Color> pixels = texture.GetPixels();
-    Color color = ColorOf(layer, image);
-    if (color == Color::White())
-        TransparencyCapture::Merge(canvas, pixels, placement.finishX, placement.finishY, size, log);
-    else
-        TransparencyCapture::MergeColorized(canvas, pixels, color, placement.finishX, placement.finishY, size, log);
-}
-
-// The j-th image of the layer's list as it is now; the list is read again after every wait.
-const engine::Image* ImageAt(const Layer& layer, size_t j) {
-    if (j >= layer.images.size())
-        return nullptr;
-    return *std::next(layer.images.begin(), static_cast<std::ptrdiff_t>(j));
-}
-
 std::string StoreLinkFor(const TransparencyCapture& capture, engine::PlatformKind platform) {
     switch (platform) {
     case engine::PlatformKind::Android:
@@ -242,21 +192,20 @@ engine::Task TransparencyCapture::Compose(Layers* layers, std::vector<Layer*> lo
     _layers = layers;
     Progress(*layers, 0);
     auto texture = std::make_shared<engine::Texture>(canvasSide, canvasSide, engine::TextureFormat::ARGB32);
-    std::vector<Color> firstLayer;
-    const size_t size = loadedParts.size();
+    AvatarComposer composer(std::move(loadedParts), log);
+    const size_t size = composer.Size();
     float progress = 0;
     const float delta = size == 0 ? 0 : 0.9f / float(size);
 
     size_t i = 0;
     for (; i < size; ++i) {
-        firstLayer = BasePixels(loadedParts[i], log);
-        if (!firstLayer.empty())
+        if (composer.TakeBase(i))
             break;
         co_await engine::WaitSeconds{0.1};
         progress += delta;
         Progress(*layers, progress);
     }
-    if (firstLayer.empty()) {
+    if (!composer.HasCanvas()) {
         layers->Log("Export found no drawable layer: no picture is made");
         Progress(*layers, 1);
         co_return;
@@ -264,14 +213,11 @@ engine::Task TransparencyCapture::Compose(Layers* layers, std::vector<Layer*> lo
     layers->SaveAvatar("");
 
     for (; i < size; ++i) {
-        const Layer* layer = loadedParts[i];
-        const engine::Image* first = layer ? layer->GetImage() : nullptr;
-        if (HasPicture(first) && first->Enabled()) {
-            for (size_t j = 0; const engine::Image* image = ImageAt(*layer, j); ++j) {
-                if (!HasPicture(image))
-                    continue;
-                MergeImage(firstLayer, *layer, *image, j, log);
-                co_await engine::WaitSeconds{0.5};
+        if (composer.Taken(i)) {
+            // The count is read again after every pause: the layer may have changed meanwhile.
+            for (size_t j = 0; j < composer.ImageCount(i); ++j) {
+                if (composer.MergeImage(i, j))
+                    co_await engine::WaitSeconds{0.5};
             }
         }
         engine.GetResources().ReleaseUnused();
@@ -280,6 +226,7 @@ engine::Task TransparencyCapture::Compose(Layers* layers, std::vector<Layer*> lo
     }
 
     Progress(*layers, 0.8f);
+    std::vector<Color>& firstLayer = composer.Canvas();
     texture->SetPixels(firstLayer);
     texture->Apply();
     std::vector<Color>().swap(firstLayer);
