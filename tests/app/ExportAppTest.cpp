@@ -38,6 +38,13 @@ std::vector<float> ExpectedProgress(size_t layers, bool share) {
     return values;
 }
 
+// Opens the menu and presses one of its buttons, as a person would.
+void PressMenuButton(ExportRun& app, const std::string& name) {
+    app.Script().TapObject("menuButton");
+    app.Script().Frames(1);
+    app.Script().TapObject(name);
+}
+
 bool LoggedStartingWith(const ExportRun& app, const std::string& start) {
     for (const std::string& line : app.LogLines())
         if (line.rfind(start, 0) == 0)
@@ -72,7 +79,7 @@ TEST(ExportApp, ReportsEveryProgressValueInOrderAndWaitsForEachImage) {
 TEST(ExportApp, SavesOneRgbaPictureToTheGalleryAndItsAlertLeadsToTheInterstitial) {
     ExportRun app;
     std::vector<float>& progress = app.RecordProgress();
-    app.Hub().ExportAvatar();
+    PressMenuButton(app, "ExportAvatar");
     app.Script().Wait(2);
     std::vector<std::filesystem::path> files = app.GalleryFiles();
     ASSERT_EQ(files.size(), 1u);
@@ -153,7 +160,7 @@ TEST(ExportApp, SharingShowsTheSheetWithAnOpaqueJpegAndTheStorePageOfThePlatform
             options.platform = c.platform;
             options.sceneValues = c.values;
         });
-        app.Hub().ShareAvatar();
+        PressMenuButton(app, "ShareAvatar");
         app.Script().Wait(2);
         std::string expected = "I made this avatar in Avatar Maker! Make yours: " + c.address +
                                app.Engine().App().PackageIdentifier();
