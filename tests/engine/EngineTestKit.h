@@ -35,7 +35,8 @@ public:
     }
     void Present() override {}
     double NextFrameSeconds() override { return 1.0 / 60.0; }
-    void SetTextInput(bool) override {}
+    void SetTextInput(bool active) override { textInput = active; }
+    bool textInput = false;
 };
 
 // Text that measures half the font size per byte and one line height per line.

@@ -218,3 +218,28 @@ TEST(HeadlessDisplay, EveryFrameLastsExactlyOneSixtiethOfASecond) {
 
 } // namespace
 } // namespace platform::headless
+
+namespace platform::headless {
+namespace {
+
+// Slices of a sliced image meet at fractional pixels; both must snap to the same edge, leaving no gap of
+// the clear colour between them, and a textured slice must do the same.
+TEST(HeadlessDisplay, RectanglesMeetingAtAFractionalEdgeLeaveNoGap) {
+    HeadlessDisplay display({40, 30, 160});
+    DrawList frame;
+    frame.width = 40;
+    frame.height = 30;
+    frame.clearColor = {0, 0, 1, 1};
+    frame.commands.push_back(Solid({3.4f, 0, 7.3f, 10}, {1, 0, 0, 1}, kWholeScreen));
+    frame.commands.push_back(Solid({10.7f, 0, 9.6f, 10}, {1, 0, 0, 1}, kWholeScreen));
+    frame.commands.push_back(Textured(Quadrants(), {0, 0, 1, 1}, {20.3f, 0, 6.45f, 10}, Color::White(), kWholeScreen));
+    display.Draw(frame);
+    auto picture = display.ReadPixels({0, 0, 40, 30});
+    for (int x = 3; x < 27; ++x)
+        ExpectPixel(*picture, x, 5, {255, 0, 0, 255});
+    ExpectPixel(*picture, 2, 5, kBlue);
+    ExpectPixel(*picture, 27, 5, kBlue);
+}
+
+} // namespace
+} // namespace platform::headless

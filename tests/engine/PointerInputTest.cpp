@@ -161,3 +161,45 @@ TEST_F(ScrollViewTest, AnElasticEndPullsTheContentBackAndTheNormalisedPositionFo
     EXPECT_NEAR(content->AnchoredPosition().y, 1600, 0.5);
     EXPECT_NEAR(changes.back().y, 0, 1e-4);
 }
+
+namespace {
+
+// A drag handler that records what reaches it; it may ask for the pointer from the first move.
+class RecordingDrag : public ComponentOf<RecordingDrag>, public DragHandler, public PressHandler {
+public:
+    bool fromFirstMove = false;
+    std::vector<std::string> calls;
+
+    bool DragsFromFirstMove() const override { return fromFirstMove; }
+    void OnBeginDrag(const PointerEvent&) override { calls.push_back("begin"); }
+    void OnDrag(const PointerEvent& event) override {
+        calls.push_back("drag " + std::to_string(int(event.position.x)));
+    }
+    void OnEndDrag(const PointerEvent&) override { calls.push_back("end"); }
+    void OnPointerClick(const PointerEvent&) override { calls.push_back("click"); }
+    void OnPressCancelled() override { calls.push_back("cancelled"); }
+};
+
+} // namespace
+
+TEST(PointerInput, AHandleThatDragsFromTheFirstMoveGetsMovesBelowTheThreshold) {
+    struct Case {
+        bool fromFirstMove;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {false, {"click"}}, // two pixels is a tap for an ordinary drag handler
+        {true, {"cancelled", "begin", "drag 541", "drag 542", "end"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fromFirstMove ? "from the first move" : "after the threshold");
+        PointerScene scene;
+        GameObject& handle = scene.engine->CreateObject("handle", &scene.canvas);
+        handle.AddComponent<Image>();
+        auto& recorder = handle.AddComponent<RecordingDrag>();
+        recorder.fromFirstMove = c.fromFirstMove;
+        scene.engine.Frames(1);
+        scene.Drag(kCentre, kCentre + Vec2{2, 0}, 2);
+        EXPECT_EQ(recorder.calls, c.calls);
+    }
+}

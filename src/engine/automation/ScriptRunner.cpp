@@ -141,16 +141,19 @@ void ScriptRunner::AddBuiltInCommands() {
         Drag({float(Number(a[0], "X1")), float(Number(a[1], "Y1"))},
              {float(Number(a[2], "X2")), float(Number(a[3], "Y2"))}, Number(a[4], "SECS"));
     });
-    AddCommand("key", "key escape|LETTER        a key press (escape is the back button)", [this](const Arguments& a) {
-        NeedArguments(a, 1, 1, "key escape|LETTER");
-        Key key = a[0] == "escape" || a[0] == "back" ? Key::Escape
-                  : a[0].size() == 1                 ? KeyForCharacter(a[0][0])
-                                                     : Key::Unknown;
-        if (key == Key::Unknown)
-            throw ScriptError("unknown key '" + a[0] + "'");
-        engine.Inject(InputEvent::KeyPress(key));
-        Frames(1);
-    });
+    AddCommand("key", "key NAME                 a key press: escape (the back button), return, backspace, a letter",
+               [this](const Arguments& a) {
+                   NeedArguments(a, 1, 1, "key escape|return|backspace|LETTER");
+                   Key key = a[0] == "escape" || a[0] == "back" ? Key::Escape
+                             : a[0] == "return"                 ? Key::Return
+                             : a[0] == "backspace"              ? Key::Backspace
+                             : a[0].size() == 1                 ? KeyForCharacter(a[0][0])
+                                                                : Key::Unknown;
+                   if (key == Key::Unknown)
+                       throw ScriptError("unknown key '" + a[0] + "'");
+                   engine.Inject(InputEvent::KeyPress(key));
+                   Frames(1);
+               });
     AddCommand("type", "type TEXT                type text into the focused field (quote it: \"#ff8800\")",
                [this](const Arguments& a) {
                    std::string text;

@@ -61,6 +61,8 @@ void EventSystem::Down(const InputEvent& event) {
     if (press)
         return; // one pointer at a time: a second finger does nothing while the first is down
     Targets targets = TargetsAt(event.position);
+    if (selected && selected != targets.press)
+        SetSelected(nullptr);
     press = Press{event.pointer, targets.press, targets.drag, event.position, event.position, false};
     if (auto* handler = As<PressHandler>(targets.press)) {
         PointerEvent data{event.pointer, event.position, event.position, {}};
@@ -77,7 +79,9 @@ void EventSystem::Move(const InputEvent& event) {
         return;
     PointerEvent data{event.pointer, event.position, press->start, event.position - press->last};
     press->last = event.position;
-    if (!press->dragging && press->dragTarget && (event.position - press->start).Length() >= DragThreshold()) {
+    auto* dragger = As<DragHandler>(press->dragTarget);
+    bool pastThreshold = (event.position - press->start).Length() >= DragThreshold();
+    if (!press->dragging && dragger && (pastThreshold || dragger->DragsFromFirstMove())) {
         press->dragging = true;
         if (auto* pressed = As<PressHandler>(press->pressTarget))
             Guard("OnPressCancelled", [&] { pressed->OnPressCancelled(); });
@@ -127,9 +131,20 @@ void EventSystem::Hover(Vec2 point) {
         Guard("OnPointerEnter", [&] { entered->OnPointerEnter(); });
 }
 
+void EventSystem::SetSelected(Component* component) {
+    if (component == selected)
+        return;
+    Component* old = selected;
+    selected = component;
+    if (auto* handler = As<SelectHandler>(old))
+        Guard("OnDeselect", [&] { handler->OnDeselect(); });
+}
+
 void EventSystem::Forget(const Component* component) {
     if (hovered == component)
         hovered = nullptr;
+    if (selected == component)
+        selected = nullptr;
     if (press) {
         if (press->pressTarget == component)
             press->pressTarget = nullptr;

@@ -16,7 +16,9 @@ class Engine;
 // under the pointer, and the pointer stays captured by it until release. When the pointer moves past
 // the drag threshold and a drag handler stands at or above the target, the press is cancelled and the
 // drag handler takes the pointer instead, so a drag never clicks. A click needs the release over the
-// pressed handler. Handlers that fail are logged.
+// pressed handler. A drag handler may take the pointer from its first move instead. One component at a
+// time may be selected (it holds the keyboard focus); a press on anything else deselects it first.
+// Handlers that fail are logged.
 class EventSystem {
 public:
     explicit EventSystem(Engine& engine);
@@ -27,6 +29,10 @@ public:
     bool IsPointerCaptured() const { return press.has_value(); }
     // The press handler a press at this screen point would reach, or null.
     Component* PressTargetAt(Vec2 screenPoint) const;
+    // Makes `component` (a SelectHandler, or null for none) the selected one; the one selected before
+    // is told of its deselection unless it is the same.
+    void SetSelected(Component* component);
+    Component* Selected() const { return selected; }
     // Forgets a component that is going away.
     void Forget(const Component* component);
 
@@ -56,6 +62,7 @@ private:
     Engine& engine;
     std::optional<Press> press;
     Component* hovered = nullptr;
+    Component* selected = nullptr;
 };
 
 } // namespace engine

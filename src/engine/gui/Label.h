@@ -20,6 +20,7 @@ public:
     void SetText(std::string t) { text = std::move(t); }
     float FontSize() const { return fontSize; }
     void SetFontSize(float size) { fontSize = size; }
+    bool Bold() const { return bold; }
     void SetBold(bool value) { bold = value; }
     TextAnchor Alignment() const { return alignment; }
     void SetAlignment(TextAnchor a) { alignment = a; }

@@ -32,9 +32,20 @@ public:
 class DragHandler {
 public:
     virtual ~DragHandler() = default;
+    // A handle that follows the finger (a slider) drags from the first move instead of waiting for
+    // the drag threshold, so it never lags behind the pointer.
+    virtual bool DragsFromFirstMove() const { return false; }
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}
+};
+
+// Components that keep the keyboard focus while selected (a text field): the event system tells the
+// selected one when a press lands anywhere else.
+class SelectHandler {
+public:
+    virtual ~SelectHandler() = default;
+    virtual void OnDeselect() = 0;
 };
 
 // Components that take the mouse wheel.

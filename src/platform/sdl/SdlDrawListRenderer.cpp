@@ -44,11 +44,11 @@ SDL_Rect Intersection(const engine::RectInt& a, const engine::RectInt& b) {
     return overlap;
 }
 
-SDL_Rect RoundedSource(const engine::Rect& source) {
-    int x0 = static_cast<int>(std::lround(source.x));
-    int y0 = static_cast<int>(std::lround(source.y));
-    int x1 = static_cast<int>(std::lround(source.x + source.width));
-    int y1 = static_cast<int>(std::lround(source.y + source.height));
+SDL_Rect RoundedToPixels(const engine::Rect& area) {
+    int x0 = static_cast<int>(std::lround(area.x));
+    int y0 = static_cast<int>(std::lround(area.y));
+    int x1 = static_cast<int>(std::lround(area.x + area.width));
+    int y1 = static_cast<int>(std::lround(area.y + area.height));
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -85,7 +85,12 @@ void SdlDrawListRenderer::DrawCommand(const engine::DrawCommand& command, const 
     if (SDL_RectEmpty(&clip) || to.width <= 0 || to.height <= 0)
         return;
     SDL_RenderSetClipRect(renderer, &clip);
-    SDL_FRect destination{to.x, to.y, to.width, to.height};
+    // Both edges snap to whole pixels, so rectangles that meet (the slices of a sliced image) share their
+    // edge instead of each losing a fraction of a pixel to a gap.
+    SDL_Rect snapped = RoundedToPixels(to);
+    if (SDL_RectEmpty(&snapped))
+        return;
+    SDL_FRect destination{float(snapped.x), float(snapped.y), float(snapped.w), float(snapped.h)};
     const engine::Color& color = command.color;
     Uint8 r = engine::Color::ToByte(color.r);
     Uint8 g = engine::Color::ToByte(color.g);
@@ -99,7 +104,7 @@ void SdlDrawListRenderer::DrawCommand(const engine::DrawCommand& command, const 
         return;
     }
     SDL_Texture* texture = UploadOf(*command.texture);
-    SDL_Rect source = RoundedSource(command.source);
+    SDL_Rect source = RoundedToPixels(command.source);
     if (!texture || SDL_RectEmpty(&source))
         return;
     SDL_SetTextureColorMod(texture, r, g, b);

@@ -1,0 +1,78 @@
+#include "scene/ColorPickerLayout.h"
+
+#include "engine/scene/CloneMap.h"
+
+#include <algorithm>
+
+namespace scene {
+
+namespace {
+
+// Places a rectangle by its top-left corner, in units from the top-left corner of its parent.
+void PlaceTopLeft(engine::RectTransform* rect, float x, float y, float width, float height) {
+    if (!rect)
+        return;
+    rect->SetAnchors({0, 1}, {0, 1});
+    rect->SetPivot({0, 1});
+    rect->SetAnchoredPosition({x, -y});
+    rect->SetSizeDelta({std::max(width, 0.0f), std::max(height, 0.0f)});
+}
+
+} // namespace
+
+void ColorPickerLayout::OnFrame() {
+    if (Transform().GetRect().Size() != arrangedFor)
+        Arrange();
+}
+
+void ColorPickerLayout::Arrange() {
+    engine::Vec2 size = Transform().GetRect().Size();
+    arrangedFor = size;
+    const float pad = padding;
+    float colorsHeight = std::clamp(size.y * 0.24f, 120.0f, 170.0f);
+    float top = size.y - colorsHeight - 3 * pad;
+    float side = std::max(0.0f, std::min(top, size.x - 5 * pad - hueWidth - minimumColumnWidth));
+    PlaceTopLeft(square, pad, pad, side, side);
+    PlaceTopLeft(hue, pad + side + pad, pad - hueEndInset, hueWidth, side + 2 * hueEndInset);
+
+    float columnX = pad + side + pad + hueWidth + pad;
+    float columnWidth = size.x - columnX - pad;
+    float bottom = pad + std::max(side, top);
+    // Below the toggle the rows share what is left of the top area, up to a comfortable height each,
+    // so that in a tall panel they stay together. When that leaves them cramped (a short, wide panel)
+    // and there is room, they take a column of their own beside the swatch, the field and the toggle.
+    float rowsY = pad + swatchSize + pad + toggleHeight + pad / 2;
+    float rowHeight = (bottom - rowsY) / 3;
+    float rowsX = columnX, rowsWidth = columnWidth;
+    if (rowHeight < minimumRowHeight && columnWidth >= minimumColumnWidth + pad + minimumRowsWidth) {
+        rowsX = columnX + minimumColumnWidth + pad;
+        rowsWidth = columnWidth - minimumColumnWidth - pad;
+        columnWidth = minimumColumnWidth;
+        rowsY = pad;
+        rowHeight = (bottom - rowsY) / 3;
+    }
+    rowHeight = std::clamp(rowHeight, 0.0f, maximumRowHeight);
+    for (size_t i = 0; i < rows.size(); ++i)
+        PlaceTopLeft(rows[i], rowsX, rowsY + rowHeight * static_cast<float>(i), rowsWidth, rowHeight);
+
+    PlaceTopLeft(swatch, columnX, pad, swatchSize, swatchSize);
+    PlaceTopLeft(hex, columnX + swatchSize + pad, pad, columnWidth - swatchSize - pad, swatchSize);
+    for (engine::RectTransform* toggle : toggles)
+        PlaceTopLeft(toggle, columnX, pad + swatchSize + pad, toggleWidth, toggleHeight);
+
+    PlaceTopLeft(colors, pad, size.y - pad - colorsHeight, size.x - 2 * pad, colorsHeight);
+}
+
+void ColorPickerLayout::RemapReferences(const engine::CloneMap& map) {
+    square = map.Map(square);
+    hue = map.Map(hue);
+    swatch = map.Map(swatch);
+    hex = map.Map(hex);
+    for (auto*& toggle : toggles)
+        toggle = map.Map(toggle);
+    for (auto*& row : rows)
+        row = map.Map(row);
+    colors = map.Map(colors);
+}
+
+} // namespace scene

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <array>
+
+namespace scene {
+
+// Places the parts of the colour-picker panel in its rectangle whenever the rectangle's size changes:
+// the square (as large as fits) at the top left with the hue strip beside it, the swatch and the hex
+// field at the top of the right column with the RGB toggle and the three RGB rows below them, and the
+// row of the palette's colour buttons along the bottom. Built for a panel of about 1000 x 700 canvas
+// units (the editor's content area in portrait); in a wider landscape panel the right column grows,
+// and in a short, wide one (a tablet in portrait) the RGB rows move to a column of their own.
+// BuildColorPicker puts it on the panel's root and sets its references.
+class ColorPickerLayout : public engine::ComponentOf<ColorPickerLayout> {
+public:
+    float padding = 24;
+    float hueWidth = 64;
+    float swatchSize = 112;
+    float toggleHeight = 64;
+    float toggleWidth = 180;
+    float minimumColumnWidth = 380;
+    float minimumRowsWidth = 320; // for the RGB rows in a column of their own
+    float minimumRowHeight = 72;
+    float maximumRowHeight = 110;
+    // The hue slider's end inset: its strip spans the square's height, its hit area reaches this much
+    // beyond both ends.
+    float hueEndInset = 0;
+
+    engine::RectTransform* square = nullptr;
+    engine::RectTransform* hue = nullptr;
+    engine::RectTransform* swatch = nullptr;
+    engine::RectTransform* hex = nullptr;
+    std::array<engine::RectTransform*, 2> toggles{};
+    std::array<engine::RectTransform*, 3> rows{};
+    engine::RectTransform* colors = nullptr;
+
+    // Places everything for the current size.
+    void Arrange();
+    void RemapReferences(const engine::CloneMap& map) override;
+
+protected:
+    void OnEnable() override { Arrange(); }
+    void OnFrame() override;
+
+private:
+    engine::Vec2 arrangedFor{-1, -1};
+};
+
+} // namespace scene
