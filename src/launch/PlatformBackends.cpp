@@ -25,6 +25,7 @@ platform::sdl::FontSet FontsFor(const LaunchOptions& options) {
 
 PlatformBackends::PlatformBackends() = default;
 PlatformBackends::PlatformBackends(PlatformBackends&&) noexcept = default;
+PlatformBackends& PlatformBackends::operator=(PlatformBackends&&) noexcept = default;
 PlatformBackends::~PlatformBackends() = default;
 
 PlatformBackends CreatePlatformBackends(const LaunchOptions& options) {

@@ -21,6 +21,7 @@ namespace launch {
 struct PlatformBackends {
     PlatformBackends();
     PlatformBackends(PlatformBackends&&) noexcept;
+    PlatformBackends& operator=(PlatformBackends&&) noexcept;
     ~PlatformBackends();
 
     std::unique_ptr<platform::SystemServices> system;
