@@ -22,9 +22,7 @@ Color ColorOf(const Layer& layer, const engine::Image& image) {
     return layer.GetColor(layer.tag);
 }
 
-bool HasPicture(const engine::Image* image) {
-    return image && image->GetSprite() && image->GetSprite()->GetTexture();
-}
+bool HasPicture(const engine::Image* image) { return image && image->GetSprite() && image->GetSprite()->GetTexture(); }
 
 const engine::Image* ImageAt(const Layer* layer, size_t j) {
     if (!layer || j >= layer->images.size())

@@ -290,7 +290,8 @@ void TransparencyCapture::RequestGalleryAccess(Layers& layers, std::shared_ptr<e
         return;
     }
     capture->services.galleryAccess->RequestReadWriteAccess(
-        true, [texture](platform::GalleryAccessStatus status, const std::string&) { OnGalleryAccess(texture, status); });
+        true,
+        [texture](platform::GalleryAccessStatus status, const std::string&) { OnGalleryAccess(texture, status); });
 }
 
 void TransparencyCapture::OnGalleryAccess(std::shared_ptr<engine::Texture> texture,

@@ -65,8 +65,9 @@ AppSession::AppSession(const LaunchOptions& options) {
 AppSession::~AppSession() { engine->Shutdown(); }
 
 void AppSession::AddGalleryCommands() {
-    script->AddCommand("gallery-access", "gallery-access authorised|denied|restricted   the answer to the next gallery "
-                                         "access requests",
+    script->AddCommand("gallery-access",
+                       "gallery-access authorised|denied|restricted   the answer to the next gallery "
+                       "access requests",
                        [this](const engine::ScriptRunner::Arguments& arguments) {
                            static const std::pair<const char*, platform::GalleryAccessStatus> answers[] = {
                                {"authorised", platform::GalleryAccessStatus::Authorised},

@@ -1,12 +1,12 @@
 #include "launch/PlatformBackends.h"
 
 #include "platform/headless/HeadlessDisplay.h"
-#include "platform/services/DesktopGalleryPermission.h"
-#include "platform/services/DesktopGallerySaver.h"
 #include "platform/sdl/FontSet.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlSystemServices.h"
 #include "platform/sdl/SdlTextRasterizer.h"
+#include "platform/services/DesktopGalleryPermission.h"
+#include "platform/services/DesktopGallerySaver.h"
 
 namespace launch {
 

@@ -28,8 +28,8 @@ class MenuPanelBuilder;
 class ExportOverlayBuilder {
 public:
     static TransparencyCapture& Build(engine::Engine& engine, engine::GameObject& canvas, model::Layers& layers,
-                                      platform::NativeServices services, engine::SceneValues& values,
-                                      InterfaceArt& art, MenuPanelBuilder& menu);
+                                      platform::NativeServices services, engine::SceneValues& values, InterfaceArt& art,
+                                      MenuPanelBuilder& menu);
 };
 
 } // namespace scene

@@ -3,8 +3,8 @@
 
 #include "ExportCatalogue.h"
 
-#include "engine/image/ImageCodec.h"
 #include "engine/automation/ScriptRunner.h"
+#include "engine/image/ImageCodec.h"
 #include "platform/services/DesktopShareSheet.h"
 #include "ui/Utils.h"
 
@@ -83,8 +83,8 @@ TEST(ExportApp, SavesOneRgbaPictureToTheGalleryAndItsAlertLeadsToTheInterstitial
     app.Script().Wait(2);
     std::vector<std::filesystem::path> files = app.GalleryFiles();
     ASSERT_EQ(files.size(), 1u);
-    EXPECT_TRUE(std::regex_match(files[0].filename().string(),
-                                 std::regex(R"(avatar-\d\d\.\d\d\.\d{4}-\d\d\.\d\d\.\d\d\.png)")))
+    EXPECT_TRUE(
+        std::regex_match(files[0].filename().string(), std::regex(R"(avatar-\d\d\.\d\d\.\d{4}-\d\d\.\d\d\.\d\d\.png)")))
         << files[0];
     auto png = engine::ReadFileBytes(files[0]);
     ASSERT_TRUE(png);
@@ -149,9 +149,13 @@ TEST(ExportApp, SharingShowsTheSheetWithAnOpaqueJpegAndTheStorePageOfThePlatform
     };
     const Case cases[] = {
         {"desktop default", engine::PlatformKind::Desktop, {}, "https://example.invalid/apps/details?id="},
-        {"android", engine::PlatformKind::Android, {"TransparencyCapture.ANDROIDstoreLink=https://store.invalid/a?id="},
+        {"android",
+         engine::PlatformKind::Android,
+         {"TransparencyCapture.ANDROIDstoreLink=https://store.invalid/a?id="},
          "https://store.invalid/a?id="},
-        {"ios", engine::PlatformKind::Ios, {"TransparencyCapture.IOSstoreLink=https://store.invalid/i/"},
+        {"ios",
+         engine::PlatformKind::Ios,
+         {"TransparencyCapture.IOSstoreLink=https://store.invalid/i/"},
          "https://store.invalid/i/"},
     };
     for (const Case& c : cases) {
@@ -162,8 +166,8 @@ TEST(ExportApp, SharingShowsTheSheetWithAnOpaqueJpegAndTheStorePageOfThePlatform
         });
         PressMenuButton(app, "ShareAvatar");
         app.Script().Wait(2);
-        std::string expected = "I made this avatar in Avatar Maker! Make yours: " + c.address +
-                               app.Engine().App().PackageIdentifier();
+        std::string expected =
+            "I made this avatar in Avatar Maker! Make yours: " + c.address + app.Engine().App().PackageIdentifier();
         ASSERT_NE(app.Find("ShareSheet"), nullptr);
         EXPECT_EQ(app.LabelText("SharedText"), expected);
         EXPECT_TRUE(app.GalleryFiles().empty()) << "sharing saves nothing to the gallery";

@@ -46,14 +46,16 @@ TEST(ExportBinary, AScriptedExportLeavesOnePictureInTheGalleryFolderAndAnAlertTh
     std::ofstream(folder.path / "script.txt") << "tap-object menuButton\n"
                                                  "tap-object ExportAvatar\n"
                                                  "wait 3\n"
-                                                 "dump-scene " << (folder.path / "alert.json").string() << "\n"
+                                                 "dump-scene "
+                                              << (folder.path / "alert.json").string() << "\n"
                                               << "tap-object OK\n"
                                                  "frames 2\n"
-                                                 "dump-scene " << (folder.path / "after.json").string() << "\n";
-    int status = RunBinary({"--headless", "--screen", "540x960@240", "--assets",
-                            apptest::ExportCatalogue().folder.path.string(), "--data-dir",
-                            (folder.path / "data").string(), "--gallery-dir", gallery.string(), "--log",
-                            (folder.path / "log.txt").string(), "--script", (folder.path / "script.txt").string()});
+                                                 "dump-scene "
+                                              << (folder.path / "after.json").string() << "\n";
+    int status =
+        RunBinary({"--headless", "--screen", "540x960@240", "--assets", apptest::ExportCatalogue().folder.path.string(),
+                   "--data-dir", (folder.path / "data").string(), "--gallery-dir", gallery.string(), "--log",
+                   (folder.path / "log.txt").string(), "--script", (folder.path / "script.txt").string()});
     ASSERT_EQ(status, 0);
 
     std::vector<std::filesystem::path> pictures;

@@ -2,8 +2,8 @@
 // edges, clipping, the blend arithmetic, the refusal of wrong-sized pixel arrays, and picture names.
 
 #include "export/TransparencyCapture.h"
-#include "engine/app/DebugLog.h"
 #include "engine/EngineTestKit.h"
+#include "engine/app/DebugLog.h"
 #include "engine/image/Texture.h"
 #include "engine/io/FileIO.h"
 

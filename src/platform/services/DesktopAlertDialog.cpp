@@ -33,7 +33,8 @@ void DesktopAlertDialog::Show(const std::string& titleText, const std::string& m
     buttonObjects.clear();
     title->SetText(titleText);
     message->SetText(messageText);
-    float rowWidth = float(buttons.size()) * buttonWidth + float(buttons.size() > 0 ? buttons.size() - 1 : 0) * buttonGap;
+    float rowWidth =
+        float(buttons.size()) * buttonWidth + float(buttons.size() > 0 ? buttons.size() - 1 : 0) * buttonGap;
     float x = -rowWidth / 2 + buttonWidth / 2;
     for (AlertButton& choice : buttons) {
         auto action = [this, run = std::move(choice.action)] {

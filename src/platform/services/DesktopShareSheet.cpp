@@ -40,10 +40,12 @@ DesktopShareSheet& DesktopShareSheet::Create(engine::Engine& engine, engine::Gam
     sheet.picture->SetPreserveAspect(true);
     sheet.picture->SetRaycastTarget(false);
     sheet.text = &DialogWidgets::Text(engine, "SharedText", panel, 800, 300, 42);
-    DialogWidgets::Button(engine, "CopyText", "Copy text", panel, {-340, 120}, {300, 120}, [&sheet] { sheet.CopyText(); });
+    DialogWidgets::Button(engine, "CopyText", "Copy text", panel, {-340, 120}, {300, 120},
+                          [&sheet] { sheet.CopyText(); });
     DialogWidgets::Button(engine, "OpenFolder", "Open folder", panel, {0, 120}, {300, 120},
                           [&sheet] { sheet.OpenFolder(); });
-    DialogWidgets::Button(engine, "CloseShareSheet", "Close", panel, {340, 120}, {300, 120}, [&sheet] { sheet.Close(); });
+    DialogWidgets::Button(engine, "CloseShareSheet", "Close", panel, {340, 120}, {300, 120},
+                          [&sheet] { sheet.Close(); });
     return sheet;
 }
 
