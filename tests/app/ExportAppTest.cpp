@@ -242,6 +242,22 @@ TEST(ExportApp, WithoutADrawableLayerTheOverlayHidesAndNoPictureIsMade) {
     EXPECT_EQ(app.Find("AlertDialog"), nullptr);
 }
 
+TEST(ExportApp, AFaultInsideTheExportIsLoggedAndTheOverlayStillHides) {
+    // The catalogue without its string tables: the share text cannot be made.
+    enginetest::TemporaryFolder assets;
+    std::filesystem::copy(apptest::ExportCatalogue().folder.path, assets.path, std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(assets.path / "Localization");
+    ExportRun app([&](launch::LaunchOptions& options) { options.assetsFolder = assets.path; });
+    std::vector<float>& progress = app.RecordProgress();
+    app.Hub().ShareAvatar();
+    app.Script().Wait(2);
+    EXPECT_TRUE(LoggedStartingWith(app, "Export failed: "));
+    EXPECT_EQ(app.Find("exporter"), nullptr);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), 1);
+    EXPECT_EQ(app.Find("ShareSheet"), nullptr);
+}
+
 TEST(ExportApp, TheSKeyCapturesTheScreenIntoTheDataFolder) {
     ExportRun app;
     app.Script().Wait(0.5);
