@@ -6,8 +6,10 @@
 #include "platform/SystemServices.h"
 #include "platform/TextRasterizer.h"
 #include "platform/services/DesktopGalleryPermission.h"
+#include "platform/services/DesktopGalleryPicker.h"
 #include "platform/services/DesktopGallerySaver.h"
 #include "scene/AppScene.h"
+#include "scene/AppServices.h"
 
 #include <fstream>
 #include <ostream>
@@ -40,7 +42,8 @@ AppSession::AppSession(const LaunchOptions& options) {
     display = std::move(backends.display);
     text = std::move(backends.text);
     gallery = std::move(backends.gallery);
-    galleryAccess = std::move(backends.galleryAccess);
+    exportGallery = std::move(backends.exportGallery);
+    exportGalleryAccess = std::move(backends.exportGalleryAccess);
     engine = std::make_unique<engine::Engine>(EngineOptionsFor(options, *system), *display, *text, *system);
     engine->Log().SetEcho(options.echoLog);
     if (!options.logFile.empty())
@@ -50,9 +53,10 @@ AppSession::AppSession(const LaunchOptions& options) {
 
     engine::GameObject& root = engine->CreateObject("Scene");
     root.SetActive(false);
-    platform::NativeServices services;
+    scene::AppServices services;
     services.gallery = gallery.get();
-    services.galleryAccess = galleryAccess.get();
+    services.exportGallery = exportGallery.get();
+    services.exportGalleryAccess = exportGalleryAccess.get();
     scene::BuildAppScene(*engine, root, values, services);
     try {
         values.Apply(options.sceneValues);
@@ -65,21 +69,37 @@ AppSession::AppSession(const LaunchOptions& options) {
 AppSession::~AppSession() { engine->Shutdown(); }
 
 void AppSession::AddGalleryCommands() {
+    using Arguments = engine::ScriptRunner::Arguments;
+    script->AddCommand("gallery-pick", "gallery-pick FILE        answer the next gallery pick with the picture FILE",
+                       [this](const Arguments& a) {
+                           if (a.size() != 1)
+                               throw engine::ScriptError("usage: gallery-pick FILE");
+                           gallery->AnswerNextPickWithFile(a[0]);
+                       });
+    script->AddCommand("gallery-refuse", "gallery-refuse           answer the next gallery pick as closed unchosen",
+                       [this](const Arguments& a) {
+                           if (!a.empty())
+                               throw engine::ScriptError("usage: gallery-refuse");
+                           gallery->AnswerNextPickWithRefusal();
+                       });
+    script->AddCommand("gallery-fail", "gallery-fail MESSAGE     answer the next gallery pick with an error",
+                       [this](const Arguments& a) {
+                           std::string message;
+                           for (size_t i = 0; i < a.size(); ++i)
+                               message += (i ? " " : "") + a[i];
+                           if (message.empty())
+                               throw engine::ScriptError("usage: gallery-fail MESSAGE");
+                           gallery->AnswerNextPickWithError(message);
+                       });
     script->AddCommand("gallery-access",
-                       "gallery-access authorised|denied|restricted   the answer to the next gallery "
-                       "access requests",
-                       [this](const engine::ScriptRunner::Arguments& arguments) {
-                           static const std::pair<const char*, platform::GalleryAccessStatus> answers[] = {
-                               {"authorised", platform::GalleryAccessStatus::Authorised},
-                               {"denied", platform::GalleryAccessStatus::Denied},
-                               {"restricted", platform::GalleryAccessStatus::Restricted}};
-                           for (const auto& [word, status] : answers) {
-                               if (arguments.size() == 1 && arguments[0] == word) {
-                                   galleryAccess->SetAnswer(status);
-                                   return;
-                               }
-                           }
-                           throw engine::ScriptError("gallery-access takes authorised, denied or restricted");
+                       "gallery-access STATUS    answer later gallery access requests (pick and save) with "
+                       "STATUS: authorised, denied or restricted",
+                       [this](const Arguments& a) {
+                           auto status = a.size() == 1 ? platform::ParseGalleryAccessStatus(a[0]) : std::nullopt;
+                           if (!status)
+                               throw engine::ScriptError("usage: gallery-access authorised|denied|restricted");
+                           gallery->SetAccessAnswer(*status);
+                           exportGalleryAccess->SetAnswer(*status);
                        });
 }
 

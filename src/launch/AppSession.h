@@ -17,6 +17,7 @@ class DesktopGallerySaver;
 class Display;
 class SystemServices;
 class TextRasterizer;
+class DesktopGalleryPicker;
 } // namespace platform
 
 namespace launch {
@@ -42,17 +43,16 @@ public:
     // Runs frames until the app quits (the window closed, the back key on the last screen).
     void RunUntilQuit();
 
-    // The desktop gallery the export saves into.
-    platform::DesktopGallerySaver& Gallery() { return *gallery; }
-
 private:
     void AddGalleryCommands();
 
     std::unique_ptr<platform::SystemServices> system;
     std::unique_ptr<platform::Display> display;
     std::unique_ptr<platform::TextRasterizer> text;
-    std::unique_ptr<platform::DesktopGallerySaver> gallery;
-    std::unique_ptr<platform::DesktopGalleryPermission> galleryAccess;
+    // Before the engine, so that it outlives the scene that holds it.
+    std::unique_ptr<platform::DesktopGalleryPicker> gallery;
+    std::unique_ptr<platform::DesktopGallerySaver> exportGallery;
+    std::unique_ptr<platform::DesktopGalleryPermission> exportGalleryAccess;
     std::unique_ptr<engine::Engine> engine;
     engine::SceneValues values;
     std::unique_ptr<engine::ScriptRunner> script;

@@ -62,6 +62,13 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& arguments) {
              options.sceneValues.push_back(v);
          }},
         {"--gallery-dir", [&](const std::string& v) { options.galleryFolder = v; }},
+        {"--gallery-access",
+         [&](const std::string& v) {
+             auto status = platform::ParseGalleryAccessStatus(v);
+             if (!status)
+                 throw OptionError("--gallery-access: expected authorised, denied or restricted, not '" + v + "'");
+             options.galleryAccess = *status;
+         }},
         {"--seed", [&](const std::string& v) { options.seed = ParseNumber<uint32_t>(v, "--seed"); }},
         {"--log", [&](const std::string& v) { options.logFile = v; }},
         {"--script", [&](const std::string& v) { options.scriptFile = v; }},
@@ -93,7 +100,10 @@ const char* LaunchOptions::Usage() {
            "  --region CC              device region, two letters\n"
            "  --platform NAME          desktop | android | ios: the platform the app behaves as\n"
            "  --set KEY=VALUE          override a scene value (Component.field); unknown keys are errors\n"
-           "  --gallery-dir DIR        the desktop's photo gallery (default: XDG Pictures/avatar-maker)\n"
+           "  --gallery-dir DIR        the desktop's photo gallery (default: XDG Pictures/avatar-maker);\n"
+           "                           pictures for the background are picked from it (default: XDG Pictures)\n"
+           "  --gallery-access STATUS  the gallery's answer to an access request: authorised (default),\n"
+           "                           denied or restricted\n"
            "  --seed N                 seed of the random numbers\n"
            "  --log FILE               also write the debug log to FILE\n"
            "  --script FILE            run the script, then exit (lines below)\n"

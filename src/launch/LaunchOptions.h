@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/Application.h"
+#include "platform/services/GalleryAccessStatus.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -31,6 +32,8 @@ struct LaunchOptions {
     engine::PlatformKind platform = engine::PlatformKind::Desktop;
     std::vector<std::string> sceneValues; // "Component.field=value", applied in order
     std::filesystem::path galleryFolder;  // empty: the XDG Pictures folder
+    // What the desktop gallery answers to an access request (tests make it denied or restricted).
+    platform::GalleryAccessStatus galleryAccess = platform::GalleryAccessStatus::Authorised;
     std::optional<uint32_t> seed;
     std::string logFile;
     bool echoLog = true; // the debug log also goes to standard output

@@ -6,6 +6,7 @@
 #include "platform/sdl/SdlSystemServices.h"
 #include "platform/sdl/SdlTextRasterizer.h"
 #include "platform/services/DesktopGalleryPermission.h"
+#include "platform/services/DesktopGalleryPicker.h"
 #include "platform/services/DesktopGallerySaver.h"
 
 namespace launch {
@@ -37,9 +38,14 @@ PlatformBackends CreatePlatformBackends(const LaunchOptions& options) {
     else
         backends.display = std::make_unique<platform::sdl::SdlDisplay>(metrics, "Avatar Maker");
     backends.text = std::make_unique<platform::sdl::SdlTextRasterizer>(FontsFor(options));
-    backends.gallery = std::make_unique<platform::DesktopGallerySaver>(
+    backends.gallery = std::make_unique<platform::DesktopGalleryPicker>(
+        options.galleryFolder.empty() ? platform::DesktopGalleryPicker::DefaultPicturesFolder() : options.galleryFolder,
+        options.headless ? platform::DesktopDialogs::Never : platform::DesktopDialogs::Allowed);
+    backends.gallery->SetAccessAnswer(options.galleryAccess);
+    backends.exportGallery = std::make_unique<platform::DesktopGallerySaver>(
         options.galleryFolder.empty() ? platform::DesktopGallerySaver::DefaultFolder() : options.galleryFolder);
-    backends.galleryAccess = std::make_unique<platform::DesktopGalleryPermission>();
+    backends.exportGalleryAccess = std::make_unique<platform::DesktopGalleryPermission>();
+    backends.exportGalleryAccess->SetAnswer(options.galleryAccess);
     return backends;
 }
 

@@ -60,7 +60,7 @@ Layers::Layers(const Layers& other)
       exporter(other.exporter), offlineAds(other.offlineAds), ANDROIDbannerId(other.ANDROIDbannerId),
       ANDROIDinterstitialId(other.ANDROIDinterstitialId), IOSbannerId(other.IOSbannerId),
       IOSinterstitialId(other.IOSinterstitialId), loadScreen(other.loadScreen),
-      loadProgress(other.loadProgress), ProgressBar(other.ProgressBar),
+      loadProgress(other.loadProgress), ProgressBar(other.ProgressBar), galleryPicker(other.galleryPicker),
       transparencyCapture(other.transparencyCapture) {}
 
 Layers::~Layers() { TransparencyCapture::Forget(*this); }

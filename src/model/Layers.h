@@ -25,9 +25,14 @@ namespace ads {
 class OfflineAds;
 }
 
-namespace ui {
-class TabViewController;
+namespace platform {
+class GalleryPicker;
 }
+
+namespace ui {
+class ColorPickerTarget;
+class TabViewController;
+} // namespace ui
 
 class TransparencyCapture;
 
@@ -54,7 +59,7 @@ public:
     std::map<std::string, std::shared_ptr<engine::Sprite>> previewsDictonary;
     engine::RectTransform* tabViewTransform = nullptr;
     ui::TabViewController* tabViewController = nullptr;
-    engine::GameObject* colorPicker = nullptr;
+    ui::ColorPickerTarget* colorPicker = nullptr;
     engine::RectTransform* colorsContainer = nullptr;
     engine::Button* colorPrefab = nullptr;
     engine::GameObject* exporter = nullptr;
@@ -82,6 +87,8 @@ public:
     engine::GameObject* ProgressBar = nullptr;
     engine::RectTransform* TransformProgressBar = nullptr;
     bool startAds = false;
+    // The native gallery that the background's first cell picks a picture from; set by the scene.
+    platform::GalleryPicker* galleryPicker = nullptr;
 
     Layers() = default;
     // A copy takes what the scene sets; its layer tree is built on its own first frame.
@@ -141,8 +148,8 @@ private:
     void SelectFirstTab();
 
     // Editing helpers (LayersEditing.cpp).
-    // FIXME: the gallery pick fills this: the access request, the pick and the picture's arrival.
-    void PickBackgroundFromGallery() {}
+    // Asks for gallery access, then for a picture, and shows it behind the avatar; the answers arrive later.
+    void PickBackgroundFromGallery();
     void HideMenu();
     void UpdateSelectionMarks();
 

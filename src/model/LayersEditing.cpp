@@ -5,6 +5,7 @@
 #include "model/Layers.h"
 
 #include "engine/Engine.h"
+#include "platform/services/GalleryPicker.h"
 #include "ui/TabViewController.h"
 #include "ui/TableViewController.h"
 
@@ -32,6 +33,27 @@ void Layers::ChangePart(int z) {
         currentLayer->SetPart(part);
     else if (UnlockPanel)
         UnlockPanel->SetActive(true);
+}
+
+void Layers::PickBackgroundFromGallery() {
+    if (!galleryPicker) {
+        Log("No photo gallery is available here");
+        return;
+    }
+    galleryPicker->RequestReadAccess(true, [this](platform::GalleryAccessStatus status, const std::string&) {
+        Log("Request for gallery access finished.");
+        Log("Gallery access status: " + platform::GalleryAccessStatusName(status));
+        if (status != platform::GalleryAccessStatus::Authorised)
+            return;
+        galleryPicker->PickImage(true, [this](const platform::GalleryPick& pick) {
+            if (!pick.picture) {
+                Log("Select image from gallery failed with error. Error: " + pick.error);
+                return;
+            }
+            Log("Select image from gallery finished successfully.");
+            CustomBackgroundSelected(pick.picture);
+        });
+    });
 }
 
 bool Layers::IsSelectedPart(int z) const {

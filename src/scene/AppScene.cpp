@@ -5,7 +5,7 @@
 namespace scene {
 
 void BuildAppScene(engine::Engine& engine, engine::GameObject& root, engine::SceneValues& values,
-                   platform::NativeServices services) {
+                   const AppServices& services) {
     EditorScene::Build(engine, root, values, services);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/services/NativeServices.h"
 
 namespace engine {
 class Engine;
@@ -10,10 +9,12 @@ class SceneValues;
 
 namespace scene {
 
-// Builds the app's scene under `root`, which is inactive, and binds its scene values. The caller then
-// applies the --set overrides and activates the root, so that every component starts with its final
-// values. `services` are the native services the export uses.
+struct AppServices;
+
+// Builds the app's scene under `root`, which is inactive, binds its scene values and wires the native
+// services to it. The caller then applies the --set overrides and activates the root, so that every
+// component starts with its final values.
 void BuildAppScene(engine::Engine& engine, engine::GameObject& root, engine::SceneValues& values,
-                   platform::NativeServices services);
+                   const AppServices& services);
 
 } // namespace scene

@@ -41,6 +41,12 @@ void EditorLayout::Arrange() {
         PlaceTopLeft(grid, 0, side + tabStripHeight, width, height - side - tabStripHeight - bannerHeight);
     }
     PlaceTopLeft(bannerStrip, 0, height - bannerHeight, width, bannerHeight);
+    if (palette && grid) {
+        palette->SetAnchors(grid->AnchorMin(), grid->AnchorMax());
+        palette->SetPivot(grid->Pivot());
+        palette->SetAnchoredPosition(grid->AnchoredPosition());
+        palette->SetSizeDelta(grid->SizeDelta());
+    }
     if (avatar) {
         float scale = side / 1024;
         avatar->SetLocalScale({scale, scale, 1});

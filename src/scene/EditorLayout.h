@@ -23,6 +23,7 @@ public:
     engine::RectTransform* avatar = nullptr; // the hub's 1024-unit canvas, scaled into the square
     engine::RectTransform* tabStrip = nullptr;
     engine::RectTransform* grid = nullptr;
+    engine::RectTransform* palette = nullptr; // the colour picker's area, in the grid's place
     engine::RectTransform* bannerStrip = nullptr;
     ui::TabViewController* tabViewController = nullptr;
 

@@ -8,11 +8,15 @@
 #include "engine/gui/RectMask.h"
 #include "engine/gui/ScrollRect.h"
 #include "model/Layers.h"
+#include "scene/AppServices.h"
 #include "scene/EditorLayout.h"
 #include "scene/ExportOverlayBuilder.h"
+#include "scene/GalleryPanelBuilder.h"
 #include "scene/InterfaceArt.h"
 #include "scene/MenuPanelBuilder.h"
+#include "scene/PaletteAreaBuilder.h"
 #include "scene/SceneWidgets.h"
+#include "scene/UnlockPanelBuilder.h"
 #include "ui/PointerController.h"
 #include "ui/TabIcon.h"
 #include "ui/TabViewController.h"
@@ -143,8 +147,12 @@ void BindValues(engine::SceneValues& values, EditorScene& scene) {
 
 } // namespace
 
+EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, engine::SceneValues& values) {
+    return Build(engine, sceneRoot, values, AppServices{});
+}
+
 EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, engine::SceneValues& values,
-                               platform::NativeServices services) {
+                               const AppServices& services) {
     InterfaceArt art(engine.GetResources());
     EditorScene scene;
     GameObject& root = engine.CreateObject("Canvas", &sceneRoot);
@@ -183,7 +191,6 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     layers.spriteTemplate = templates.partImage;
     layers.containerTemplate = templates.container;
     layers.tabViewController = &tabs;
-    layers.colorPicker = &colorPicker;
 
     scene.layout = &root.AddComponent<EditorLayout>();
     scene.layout->canvasRect = &root.Transform();
@@ -191,9 +198,13 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     scene.layout->avatar = &hub.Transform();
     scene.layout->tabStrip = &tabs.Transform();
     scene.layout->grid = &scene.tableViewController->Transform();
+    scene.layout->palette = &colorPicker.Transform();
     scene.layout->bannerStrip = &banner.Transform();
     scene.layout->tabViewController = &tabs;
+    PaletteAreaBuilder::Build(engine, colorPicker, *templates.container->Parent(), art, layers);
     MenuPanelBuilder menu = MenuPanelBuilder::Build(engine, root, avatarArea, art, layers);
+    UnlockPanelBuilder::Build(engine, root, art, layers);
+    GalleryPanelBuilder::Build(engine, root, art, layers, services.gallery);
     BindValues(values, scene);
     // Last, so that the export's overlay and dialogs cover everything else.
     ExportOverlayBuilder::Build(engine, root, layers, services, values, art, menu);

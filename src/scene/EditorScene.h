@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/services/NativeServices.h"
 
 namespace engine {
 class Canvas;
@@ -23,6 +22,7 @@ class Theme;
 namespace scene {
 
 class EditorLayout;
+struct AppServices;
 
 // Builds the editor scene under a root object: a canvas with the avatar square with the hub and its
 // templates, the tab strip, the parts grid and the banner strip, themed and laid out for the screen, and
@@ -39,9 +39,9 @@ public:
     EditorLayout* layout = nullptr;
 
     // `root` should be inactive: its components start when it is activated, after the values are set.
-    // `services` are the export's gallery and its access request (none: the export says it cannot save).
     static EditorScene Build(engine::Engine& engine, engine::GameObject& root, engine::SceneValues& values,
-                             platform::NativeServices services = {});
+                             const AppServices& services);
+    static EditorScene Build(engine::Engine& engine, engine::GameObject& root, engine::SceneValues& values);
 };
 
 } // namespace scene

@@ -9,6 +9,7 @@
 #include "model/Layers.h"
 #include "platform/services/DesktopAlertDialog.h"
 #include "platform/services/DesktopShareSheet.h"
+#include "scene/AppServices.h"
 #include "scene/InterfaceArt.h"
 #include "scene/MenuPanelBuilder.h"
 #include "scene/SceneWidgets.h"
@@ -77,7 +78,7 @@ void BindValues(engine::SceneValues& values, TransparencyCapture& capture) {
 } // namespace
 
 TransparencyCapture& ExportOverlayBuilder::Build(engine::Engine& engine, engine::GameObject& canvas,
-                                                 model::Layers& layers, platform::NativeServices services,
+                                                 model::Layers& layers, const AppServices& appServices,
                                                  engine::SceneValues& values, InterfaceArt& art,
                                                  MenuPanelBuilder& menu) {
     model::Layers* hub = &layers;
@@ -90,11 +91,10 @@ TransparencyCapture& ExportOverlayBuilder::Build(engine::Engine& engine, engine:
     object.AddComponent<Screenshoter>();
     BuildOverlay(engine, canvas, layers, art);
     // The system dialogs come last, so that they cover the overlay too.
-    if (!services.shareSheet)
-        services.shareSheet = &platform::DesktopShareSheet::Create(engine, canvas);
-    if (!services.alertDialog)
-        services.alertDialog = &platform::DesktopAlertDialog::Create(engine, canvas);
-    capture.services = services;
+    capture.services.gallery = appServices.exportGallery;
+    capture.services.galleryAccess = appServices.exportGalleryAccess;
+    capture.services.shareSheet = &platform::DesktopShareSheet::Create(engine, canvas);
+    capture.services.alertDialog = &platform::DesktopAlertDialog::Create(engine, canvas);
     layers.transparencyCapture = &capture;
     BindValues(values, capture);
     return capture;

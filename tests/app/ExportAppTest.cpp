@@ -108,10 +108,19 @@ TEST(ExportApp, SavesOneRgbaPictureToTheGalleryAndItsAlertLeadsToTheInterstitial
 }
 
 TEST(ExportApp, RefusedGalleryAccessShowsNothingAndSavesNothing) {
-    for (const char* answer : {"denied", "restricted"}) {
-        SCOPED_TRACE(answer);
-        ExportRun app;
-        RunLines(app, std::string("gallery-access ") + answer + "\n");
+    struct Case {
+        const char* name;
+        platform::GalleryAccessStatus launchAnswer;
+        std::string scriptLines;
+    };
+    const Case cases[] = {
+        {"denied by a script line", platform::GalleryAccessStatus::Authorised, "gallery-access denied\n"},
+        {"restricted from the launch", platform::GalleryAccessStatus::Restricted, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExportRun app([&](launch::LaunchOptions& options) { options.galleryAccess = c.launchAnswer; });
+        RunLines(app, c.scriptLines);
         app.Hub().ExportAvatar();
         app.Script().Wait(2);
         EXPECT_TRUE(app.GalleryFiles().empty());

@@ -5,7 +5,8 @@
 namespace platform {
 
 // The desktop's gallery is a folder the user owns, so there is nobody to ask: the request answers at
-// once with a preset status, authorised unless automation sets another ("gallery-access denied").
+// once with a preset status, authorised unless the launch options or automation set another
+// (--gallery-access, "gallery-access denied").
 class DesktopGalleryPermission final : public GalleryPermission {
 public:
     void RequestReadWriteAccess(bool prePermission, Answer answer) override;

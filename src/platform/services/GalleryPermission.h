@@ -1,12 +1,11 @@
 #pragma once
 
+#include "platform/services/GalleryAccessStatus.h"
+
 #include <functional>
 #include <string>
 
 namespace platform {
-
-// What the device answers to a request for access to its photo gallery.
-enum class GalleryAccessStatus { Authorised, Denied, Restricted, NotDetermined };
 
 // The native service that asks the user for read-write access to the photo gallery before the export
 // saves a picture there. Each platform has its own; the desktop answers from a setting.

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/services/GalleryAccessStatus.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Texture;
+}
+
+namespace platform {
+
+// The answer to a pick: the decoded picture, or the error text when there is none (the user closed
+// the chooser, the file is no picture, ...).
+struct GalleryPick {
+    std::shared_ptr<engine::Texture> picture;
+    std::string error;
+};
+
+// The native service through which the user picks a picture from the device's photo gallery, after a
+// request for read access. The hub's background gallery cell uses it; each platform has its own
+// (DesktopGalleryPicker here). Answers always arrive later, from Poll, on the main thread.
+class GalleryPicker {
+public:
+    using AccessAnswer = std::function<void(GalleryAccessStatus, const std::string& error)>;
+    using PickAnswer = std::function<void(const GalleryPick&)>;
+
+    virtual ~GalleryPicker() = default;
+    // Asks for read access; with `prePermission` the platform first explains why it asks.
+    virtual void RequestReadAccess(bool prePermission, AccessAnswer answer) = 0;
+    // Lets the user choose one picture; `allowEditing` offers cropping where the platform has it.
+    virtual void PickImage(bool allowEditing, PickAnswer answer) = 0;
+    // Delivers the answers that have arrived since the last call; the scene calls it once a frame.
+    virtual void Poll() = 0;
+};
+
+} // namespace platform

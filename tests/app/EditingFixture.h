@@ -1,0 +1,79 @@
+#pragma once
+
+#include "AppTestKit.h"
+#include "CatalogueFixture.h"
+
+#include "engine/automation/ScriptRunner.h"
+#include "engine/gui/Image.h"
+#include "model/Layers.h"
+#include "ui/TableCell.h"
+#include "ui/TableViewController.h"
+
+#include <gtest/gtest.h>
+
+namespace apptest {
+
+// A catalogue of five layers for the editing tests, six parts in most, so that the first start unlocks
+// three of each: the background; a colourable "hair"; "earrings", multi-select with its own colours;
+// "hat", which shares the hair's colour tag; and "scar", which has no parts at all.
+inline const CatalogueFixture& EditingCatalogue() {
+    static CatalogueFixture fixture;
+    static bool written = [] {
+        fixture.Xml(R"(<parts>
+  <part file="background" z="0" />
+  <part file="hair" z="2" colorize="true" />
+  <part file="earrings" z="3" multiselect="true" colorize="true" />
+  <part file="hat" z="4" nullable="true" tag="hair" />
+  <part file="scar" z="5" />
+</parts>)");
+        for (const char* title : {"background", "hair", "earrings", "hat"}) {
+            fixture.Previews(title, 0, 6);
+            fixture.Images(title, 6);
+        }
+        fixture.Png("MediaIcon");
+        return true;
+    }();
+    (void)written;
+    return fixture;
+}
+
+// The app headless on the editing catalogue, with helpers that act on the grid as a person would.
+class EditingApp : public ::testing::Test {
+protected:
+    AppRun app{[](launch::LaunchOptions& options) { options.assetsFolder = EditingCatalogue().folder.path; }};
+
+    void SetUp() override {
+        BeforeStart();
+        app.Script().Frames(2);
+    }
+    // Runs before the editor's first frame, when the hub has not built its tabs yet.
+    virtual void BeforeStart() {}
+
+    model::Layers& Hub() { return *app.Find("Layers")->GetComponent<model::Layers>(); }
+    model::Layer& LayerNamed(const std::string& title) { return *Hub().layersDictionary.Find(title); }
+    ui::TableViewController& Grid() {
+        return *app.Find("tableViewController")->GetComponent<ui::TableViewController>();
+    }
+
+    void OpenTab(const std::string& title) {
+        app.Script().TapObject("Icon " + title);
+        app.Script().Frames(1);
+    }
+    // The grid cell that shows the grid index, found among the pool's cells in view.
+    ui::TableCell* Cell(int gridIndex) {
+        for (ui::TableCell* cell : Grid().cachePool)
+            if (cell->currentNumber == gridIndex && cell->image->Object().ActiveInHierarchy())
+                return cell;
+        return nullptr;
+    }
+    // Taps the cell of a grid index on the current tab; fails the test when it is not in view.
+    void TapCell(int gridIndex) {
+        ui::TableCell* cell = Cell(gridIndex);
+        ASSERT_NE(cell, nullptr) << "no cell shows grid index " << gridIndex;
+        app.Script().Tap(cell->Object().Transform().ScreenRect().Center());
+        app.Script().Frames(1);
+    }
+    bool Shown(const std::string& name) { return app.Find(name) != nullptr; }
+};
+
+} // namespace apptest

@@ -1,0 +1,146 @@
+// The background's gallery cell in the running app: the access request, the pick answered through the
+// automation lines or the app's own list, and the picture put behind the avatar. A refusal, a failed
+// pick or a file that is no usable picture changes nothing.
+
+#include "EditingFixture.h"
+
+#include "engine/image/Texture.h"
+#include "engine/io/FileIO.h"
+
+#include <sstream>
+
+namespace {
+
+const std::string accessDone = "Request for gallery access finished.";
+const std::string pickedLine = "Select image from gallery finished successfully.";
+const std::string failedLine = "Select image from gallery failed with error. Error: ";
+
+void WritePng(const std::filesystem::path& file, int width, int height) {
+    engine::Texture texture(width, height);
+    engine::WriteFileAtomically(file, texture.EncodeToPNG());
+}
+
+class GalleryApp : public apptest::EditingApp {
+protected:
+    enginetest::TemporaryFolder pictures;
+
+    void Run(const std::string& script) {
+        std::istringstream lines(script);
+        std::ostringstream errors;
+        ASSERT_EQ(app.Script().Run(lines, "test", errors), 0) << errors.str();
+    }
+    // Presses the gallery cell and lets the access and pick answers arrive.
+    void PressGalleryCell() {
+        TapCell(0);
+        app.Script().Frames(3);
+    }
+    std::shared_ptr<engine::Sprite> BackgroundSprite() { return LayerNamed("background").GetImage()->GetSprite(); }
+    long Count(const std::string& line) {
+        auto lines = app.LogLines();
+        return std::count(lines.begin(), lines.end(), line);
+    }
+};
+
+TEST_F(GalleryApp, APickedPictureIsResizedAndShownBehindTheAvatar) {
+    WritePng(pictures.path / "holiday.png", 640, 480);
+    Run("gallery-pick " + (pictures.path / "holiday.png").string());
+    PressGalleryCell();
+    EXPECT_TRUE(app.Logged(accessDone));
+    EXPECT_TRUE(app.Logged("Gallery access status: Authorised"));
+    EXPECT_TRUE(app.Logged(pickedLine));
+    const model::Layer& background = LayerNamed("background");
+    EXPECT_EQ(background.currentParts, std::vector<int>{model::Layer::customImageMarker});
+    ASSERT_NE(BackgroundSprite(), nullptr);
+    EXPECT_EQ(BackgroundSprite()->GetTexture()->Width(), 1024);
+    EXPECT_EQ(BackgroundSprite()->GetTexture()->Height(), 1024);
+    EXPECT_EQ(background.images.size(), 1u) << "the picture takes the place of the part, not a new image";
+    EXPECT_TRUE(Hub().IsSelectedPart(0));
+    EXPECT_TRUE(Cell(0)->selecter->Enabled()) << "the gallery cell is marked";
+    EXPECT_FALSE(Cell(1)->selecter->Enabled());
+}
+
+TEST_F(GalleryApp, RefusalsFailuresAndBadFilesChangeNothing) {
+    engine::WriteFileAtomically(pictures.path / "notes.png", std::string("no picture"));
+    const std::string limit = std::string(AVATAR_FIXTURES_DIR) + "/gallery/over-the-limit.png";
+    struct Case {
+        std::string line;
+        std::string errorStart;
+    };
+    const Case cases[] = {
+        {"gallery-refuse", "The user closed the gallery without choosing a picture."},
+        {"gallery-fail \"The photo library is offline\"", "The photo library is offline"},
+        {"gallery-pick " + (pictures.path / "notes.png").string(),
+         "The file " + (pictures.path / "notes.png").string()},
+        {"gallery-pick " + limit, "The file " + limit},
+        {"gallery-pick " + (pictures.path / "gone.png").string(),
+         "The picture " + (pictures.path / "gone.png").string()},
+    };
+    TapCell(2);
+    std::shared_ptr<engine::Sprite> before = BackgroundSprite();
+    for (const Case& c : cases) {
+        Run(c.line);
+        PressGalleryCell();
+        auto lines = app.LogLines();
+        auto failed = std::find_if(lines.rbegin(), lines.rend(),
+                                   [](const std::string& line) { return line.rfind(failedLine, 0) == 0; });
+        ASSERT_NE(failed, lines.rend()) << c.line;
+        EXPECT_EQ(failed->substr(failedLine.size(), c.errorStart.size()), c.errorStart) << c.line;
+        EXPECT_EQ(LayerNamed("background").currentParts, std::vector<int>{1}) << c.line;
+        EXPECT_EQ(BackgroundSprite(), before) << c.line;
+    }
+    EXPECT_FALSE(app.Logged(pickedLine));
+}
+
+TEST(GalleryAccess, DeniedOrRestrictedEndsAfterTheTwoAccessLines) {
+    enginetest::TemporaryFolder pictures;
+    WritePng(pictures.path / "a.png", 8, 8);
+    for (platform::GalleryAccessStatus status :
+         {platform::GalleryAccessStatus::Denied, platform::GalleryAccessStatus::Restricted}) {
+        apptest::AppRun app([&](launch::LaunchOptions& options) {
+            options.assetsFolder = apptest::EditingCatalogue().folder.path;
+            options.galleryAccess = status;
+        });
+        app.Script().Frames(2);
+        std::istringstream lines("gallery-pick " + (pictures.path / "a.png").string());
+        std::ostringstream errors;
+        ASSERT_EQ(app.Script().Run(lines, "test", errors), 0);
+        auto& hub = *app.Find("Layers")->GetComponent<model::Layers>();
+        hub.ChangePart(0);
+        app.Script().Frames(3);
+        std::string name = platform::GalleryAccessStatusName(status);
+        EXPECT_TRUE(app.Logged(accessDone)) << name;
+        EXPECT_TRUE(app.Logged("Gallery access status: " + name));
+        EXPECT_FALSE(app.Logged(pickedLine)) << name;
+        EXPECT_EQ(hub.layersDictionary.Find("background")->currentParts, std::vector<int>{0}) << name;
+    }
+}
+
+TEST(GalleryList, WithoutAChooserThePicturesOfTheFolderAreListedAndOneIsPicked) {
+    enginetest::TemporaryFolder pictures;
+    WritePng(pictures.path / "beach.png", 20, 10);
+    WritePng(pictures.path / "forest.png", 10, 20);
+    apptest::AppRun app([&](launch::LaunchOptions& options) {
+        options.assetsFolder = apptest::EditingCatalogue().folder.path;
+        options.galleryFolder = pictures.path;
+    });
+    app.Script().Frames(2);
+    auto& hub = *app.Find("Layers")->GetComponent<model::Layers>();
+    hub.ChangePart(0);
+    app.Script().Frames(3);
+    ASSERT_NE(app.Find("GalleryList"), nullptr);
+    EXPECT_EQ(app.LabelText("GalleryItem"), "beach.png");
+    app.Script().TapObject("GalleryItem", 1);
+    app.Script().Frames(2);
+    EXPECT_EQ(app.Find("GalleryList"), nullptr);
+    EXPECT_TRUE(app.Logged(pickedLine));
+    EXPECT_EQ(hub.layersDictionary.Find("background")->GetImage()->GetSprite()->GetTexture()->Name(), "forest");
+
+    hub.ChangePart(0);
+    app.Script().Frames(3);
+    app.Script().TapObject("CloseGalleryList");
+    app.Script().Frames(2);
+    EXPECT_TRUE(app.Logged(failedLine + "The user closed the gallery without choosing a picture."));
+    EXPECT_EQ(hub.layersDictionary.Find("background")->GetImage()->GetSprite()->GetTexture()->Name(), "forest");
+}
+
+} // namespace

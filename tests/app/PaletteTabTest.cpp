@@ -1,0 +1,161 @@
+// The palette tab in the running app: which colour tag it edits, the temporary grid of a multi-select
+// layer's parts, the colour buttons of the colours in use and the picker's first colour. A recording
+// stand-in takes the colour-picker control's place and forwards its colours to the hub, as the scene's
+// binding of the control's event does.
+
+#include "EditingFixture.h"
+
+#include "engine/gui/Label.h"
+#include "ui/ColorPickerTarget.h"
+#include "ui/PaletteTab.h"
+#include "ui/TabViewController.h"
+
+namespace {
+
+class RecordingPicker : public ui::ColorPickerTarget {
+public:
+    model::Layers* hub = nullptr;
+    std::vector<engine::Color> colors;
+
+    void SetColor(engine::Color color) override {
+        colors.push_back(color);
+        hub->changeColor(color);
+    }
+    void StartTask(engine::Task task) override { hub->StartTask(std::move(task)); }
+};
+
+class PaletteApp : public apptest::EditingApp {
+protected:
+    RecordingPicker picker;
+
+    void BeforeStart() override {
+        picker.hub = &Hub();
+        Hub().colorPicker = &picker;
+        ui::PaletteTab::init = true;
+    }
+    void OpenPalette(const std::string& title) {
+        app.Script().TapObject("Icon " + title, 1);
+        app.Script().Frames(1);
+    }
+    void SelectParts(const std::string& title, std::vector<int> parts) {
+        Hub().changeLayer(title);
+        for (int part : parts)
+            LayerNamed(title).SetPart(part);
+    }
+    // The labels of the colour buttons, in order.
+    std::vector<std::string> ButtonLabels() {
+        std::vector<std::string> labels;
+        engine::GameObject& row = Hub().colorsContainer->Object();
+        for (size_t i = 0; i < row.ChildCount(); ++i)
+            if (!row.Child(i).IsDestroyed())
+                labels.push_back(row.Child(i).GetComponentInChildren<engine::Label>()->Text());
+        return labels;
+    }
+};
+
+TEST_F(PaletteApp, SeveralSelectedPartsOpenATemporaryGridAndItsCellOpensThatPart) {
+    SelectParts("earrings", {4, 1, 5});
+    OpenPalette("earrings");
+    EXPECT_TRUE(app.Logged("temp_selected"));
+    EXPECT_EQ(Grid().contentTitle, "temp_selected");
+    std::vector<std::string> shown;
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_NE(Cell(k), nullptr);
+        shown.push_back(Cell(k)->image->GetSprite()->Name());
+        EXPECT_EQ(Cell(k)->image->GetColor(), (engine::Color{0.5f, 0.5f, 0.5f, 1})) << "no unlock count: grey";
+        EXPECT_FALSE(Cell(k)->selecter->Enabled()) << "no selection highlight";
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"earrings_4", "earrings_1", "earrings_5"}));
+    EXPECT_EQ(Cell(3), nullptr);
+    EXPECT_TRUE(Shown("partsContainerTransform"));
+    EXPECT_FALSE(Shown("colorPicker"));
+    TapCell(1);
+    EXPECT_EQ(Hub().PaletteTag, "earrings_1");
+    EXPECT_TRUE(Shown("colorPicker"));
+    EXPECT_FALSE(Shown("partsContainerTransform"));
+}
+
+TEST_F(PaletteApp, TheTagFollowsHowManyPartsAreSelected) {
+    struct Case {
+        std::vector<int> parts;
+        std::string tag;
+    };
+    for (const Case& c : {Case{{4}, "earrings_4"}, Case{{}, "earrings"}}) {
+        LayerNamed("earrings").Clear();
+        SelectParts("earrings", c.parts);
+        OpenPalette("earrings");
+        EXPECT_EQ(Hub().PaletteTag, c.tag);
+        EXPECT_TRUE(Shown("colorPicker"));
+    }
+    OpenPalette("hair");
+    EXPECT_EQ(Hub().PaletteTag, "hair") << "a single-select layer edits its own tag";
+}
+
+TEST_F(PaletteApp, OneButtonPerDistinctColourWithTheChannelsTruncated) {
+    Hub().changeColor("hair", {1, 0.5f, 0, 1});
+    Hub().changeColor("earrings", {1, 0.5f, 0, 1});
+    SelectParts("earrings", {2});
+    Hub().changeColor("earrings_2", {1, 0.5f, 0, 0.5f});
+    Hub().changeColor("hat", {0.999f, 0.999f, 0.999f, 1});
+    OpenPalette("hair");
+    // The hat is not colourable itself (its tag is managed by the hair), so its colour is not offered.
+    std::vector<std::string> labels = ButtonLabels();
+    EXPECT_EQ(labels, (std::vector<std::string>{"255\n127\n0", "255\n127\n0"}))
+        << "the same colour once, a colour that differs in alpha alone again";
+    Hub().changeColor("hair", {0.999f, 0, 1, 1});
+    OpenPalette("hair");
+    labels = ButtonLabels();
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.front(), "254\n0\n255");
+}
+
+TEST_F(PaletteApp, AColourButtonSetsThePickerAndRecoloursTheTag) {
+    Hub().changeColor("earrings", {0, 0, 1, 1});
+    OpenPalette("hair");
+    picker.colors.clear();
+    app.Script().TapObject("colorPrefab");
+    app.Script().Frames(1);
+    ASSERT_EQ(picker.colors.size(), 1u);
+    EXPECT_EQ(picker.colors.front(), (engine::Color{0, 0, 1, 1}));
+    EXPECT_EQ(LayerNamed("hair").GetImage()->GetColor(), (engine::Color{0, 0, 1, 1}));
+}
+
+TEST_F(PaletteApp, OpeningReappliesTheTagsColourAndAnUncolouredTagOpensAtWhite) {
+    Hub().changeColor("hair", {0.2f, 0.3f, 0.4f, 1});
+    OpenPalette("hair");
+    ASSERT_FALSE(picker.colors.empty());
+    EXPECT_EQ(picker.colors.back(), (engine::Color{0.2f, 0.3f, 0.4f, 1}));
+    SelectParts("earrings", {3});
+    OpenPalette("earrings");
+    EXPECT_EQ(Hub().PaletteTag, "earrings_3");
+    EXPECT_EQ(picker.colors.back(), engine::Color::White());
+}
+
+TEST_F(PaletteApp, OnlyTheFirstPaletteSinceStartSetsThePickerLate) {
+    ui::PaletteTab::init = false;
+    Hub().changeColor("hair", {0, 1, 0, 1});
+    app.Script().TapObject("Icon hair", 1);
+    EXPECT_TRUE(picker.colors.empty()) << "the first palette waits for its delay";
+    app.Script().Frames(2);
+    ASSERT_EQ(picker.colors.size(), 1u);
+    EXPECT_EQ(picker.colors.front(), (engine::Color{0, 1, 0, 1}));
+    EXPECT_TRUE(ui::PaletteTab::init);
+    OpenPalette("earrings");
+    EXPECT_EQ(picker.colors.size(), 2u) << "later palettes set the colour at once";
+}
+
+TEST_F(PaletteApp, ThePickersColourReachesTheTagOfTheOpenPalette) {
+    SelectParts("earrings", {0, 2});
+    OpenPalette("earrings");
+    TapCell(0);
+    picker.SetColor({1, 0, 0, 1});
+    const model::Layer& earrings = LayerNamed("earrings");
+    EXPECT_EQ(earrings.GetColor("earrings_0"), (engine::Color{1, 0, 0, 1}));
+    for (const engine::Image* image : earrings.images) {
+        engine::Color expected =
+            image->Object().Name() == "earrings_0" ? engine::Color{1, 0, 0, 1} : engine::Color::White();
+        EXPECT_EQ(image->GetColor(), expected) << image->Object().Name();
+    }
+}
+
+} // namespace
