@@ -266,13 +266,5 @@ void Layers::SelectFirstTab() {
         changeLayer(tabViewController->GetFirstTab().title);
 }
 
-void Layers::LoadAvatar(bool /*manual*/, const std::string& /*file*/) {}
-
-void Layers::UpdateProgress(float x) {
-    if (exporter)
-        exporter->SetActive(x < 1);
-    if (TransformProgressBar)
-        TransformProgressBar->SetLocalScale({x, 1, 1});
-}
 
 } // namespace model

@@ -11,6 +11,7 @@
 #include <array>
 #include <cfloat>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -117,14 +118,17 @@ public:
         Log("Interstitial requested");
         return false;
     }
-    // FIXME: the avatar file feature fills this: it writes the avatar under a save name ("" = autoSave).
-    void SaveAvatar(const std::string& /*fileToSave*/) {}
     // FIXME: the advertising layout fills this: it keeps the banner's strip free.
     void SetOffsetMin() {}
-    // FIXME: the avatar file feature fills this: it replays a saved avatar.
+    // Avatar files (LayersStorage.cpp): the avatar under a save name ("" is the autosave "autoSave"),
+    // replaying a saved avatar, the preview task of a named save, and the export's progress bar.
+    void SaveAvatar(const std::string& fileToSave);
     void LoadAvatar(bool manual, const std::string& file);
-    // FIXME: the avatar file feature owns this; until it lands, the export's overlay follows it here.
+    engine::Task SaveAvatarImage(std::string path);
     void UpdateProgress(float x);
+    // FIXME: the advertising glue fills these; the save-and-load menu calls them around its panel.
+    void ShowBanner() {}
+    void HideBanner() {}
 
     // Image export (LayersExport.cpp): the export's component, set in the scene, and the operations of
     // the menu's export and share buttons.
@@ -135,6 +139,8 @@ public:
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
+    // Writes the autosave (LayersStorage.cpp).
+    void OnDestroy() override;
 
 private:
     void ReadPaddings();
@@ -152,6 +158,10 @@ private:
     void PickBackgroundFromGallery();
     void HideMenu();
     void UpdateSelectionMarks();
+
+    // Avatar file helpers (LayersStorage.cpp).
+    void SaveCustomBackground(const Layer& background, const std::filesystem::path& file);
+    void ShowSaveHiddenButtons(bool shown);
 
     std::vector<std::unique_ptr<Layer>> ownedLayers;
 };

@@ -15,6 +15,7 @@
 #include "scene/InterfaceArt.h"
 #include "scene/MenuPanelBuilder.h"
 #include "scene/PaletteAreaBuilder.h"
+#include "scene/SlotWindowBuilder.h"
 #include "scene/SceneWidgets.h"
 #include "scene/UnlockPanelBuilder.h"
 #include "ui/PointerController.h"
@@ -203,6 +204,7 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     scene.layout->tabViewController = &tabs;
     PaletteAreaBuilder::Build(engine, colorPicker, *templates.container->Parent(), art, layers);
     MenuPanelBuilder menu = MenuPanelBuilder::Build(engine, root, avatarArea, art, layers);
+    SlotWindowBuilder::Build(engine, root, art, layers, menu);
     UnlockPanelBuilder::Build(engine, root, art, layers);
     GalleryPanelBuilder::Build(engine, root, art, layers, services.gallery);
     BindValues(values, scene);

@@ -45,6 +45,11 @@ void PressMenuButton(ExportRun& app, const std::string& name) {
     app.Script().TapObject(name);
 }
 
+long CountLogged(const ExportRun& app, const std::string& line) {
+    auto lines = app.LogLines();
+    return std::count(lines.begin(), lines.end(), line);
+}
+
 bool LoggedStartingWith(const ExportRun& app, const std::string& start) {
     for (const std::string& line : app.LogLines())
         if (line.rfind(start, 0) == 0)
@@ -98,12 +103,13 @@ TEST(ExportApp, SavesOneRgbaPictureToTheGalleryAndItsAlertLeadsToTheInterstitial
     ASSERT_NE(app.Find("AlertDialog"), nullptr);
     EXPECT_EQ(app.LabelText("Title"), "Avatar saved");
     EXPECT_EQ(app.LabelText("Message"), "Your avatar has been saved to the gallery.");
-    EXPECT_FALSE(app.Logged("Interstitial requested"));
+    // Opening the menu asked for one already; the dialog's button asks for one more.
+    const long interstitials = CountLogged(app, "Interstitial requested");
     progress.clear();
     app.Script().TapObject("OK");
     app.Script().Frames(1);
     EXPECT_EQ(app.Find("AlertDialog"), nullptr);
-    EXPECT_TRUE(app.Logged("Interstitial requested"));
+    EXPECT_EQ(CountLogged(app, "Interstitial requested"), interstitials + 1);
     EXPECT_EQ(progress, std::vector<float>{1});
 }
 

@@ -1,0 +1,97 @@
+#include "scene/SlotWindowBuilder.h"
+
+#include "engine/Engine.h"
+#include "engine/gui/Button.h"
+#include "engine/gui/Image.h"
+#include "engine/gui/Label.h"
+#include "engine/gui/LayoutGroup.h"
+#include "engine/gui/RectMask.h"
+#include "engine/gui/ScrollRect.h"
+#include "model/Layers.h"
+#include "scene/InterfaceArt.h"
+#include "scene/MenuPanelBuilder.h"
+#include "scene/SceneWidgets.h"
+#include "storage/MenuController.h"
+#include "ui/Theme.h"
+
+namespace scene {
+
+namespace {
+
+using engine::GameObject;
+
+constexpr float slotSide = 280;
+constexpr float slotSpacing = 24;
+
+// A square button whose own image takes the slot's preview; its first label shows the date or the empty
+// text, and a small second label the slot's number.
+engine::Button& BuildSlotTemplate(engine::Engine& engine, GameObject& parent, InterfaceArt& art) {
+    GameObject& slot = engine.CreateObject("slotPrefab", &parent);
+    slot.SetActive(false);
+    slot.Transform().SetSizeDelta({slotSide, slotSide});
+    auto& button = SceneWidgets::MakeButton(slot, art.Get("panel"), "", nullptr);
+    slot.GetComponent<engine::Image>()->SetPreserveAspect(true);
+    auto& text = SceneWidgets::AddLabel(engine, slot, "", 40);
+    text.SetWrap(true);
+    return button;
+}
+
+GameObject& BuildSlotGrid(engine::Engine& engine, GameObject& window, InterfaceArt& art) {
+    GameObject& panel = engine.CreateObject("slotsPanel", &window);
+    // In proportion to the screen, so that a landscape screen shows more columns rather than fewer rows.
+    panel.Transform().SetAnchors({0.04f, 0.1f}, {0.96f, 0.9f});
+    panel.Transform().SetSizeDelta({0, 0});
+    SceneWidgets::AddImage(panel, art.Get("panel"), ui::Theme::IconBackground(), true);
+
+    GameObject& view = SceneWidgets::Filling(engine, "slotsScroll", panel, 32);
+    SceneWidgets::AddImage(view, nullptr, engine::Color::Clear(), true);
+    view.AddComponent<engine::RectMask>();
+    GameObject& slots = engine.CreateObject("saveLoadSlots", &view);
+    slots.Transform().SetAnchors({0, 1}, {1, 1});
+    slots.Transform().SetPivot({0.5f, 1});
+    slots.Transform().SetSizeDelta({0, 0});
+    auto& grid = slots.AddComponent<engine::GridLayoutGroup>();
+    grid.cellSize = {slotSide, slotSide};
+    grid.spacing = {slotSpacing, slotSpacing};
+    grid.childAlignment = engine::TextAnchor::UpperCenter;
+    grid.fitContent = true;
+    auto& scroll = view.AddComponent<engine::ScrollRect>();
+    scroll.content = &slots.Transform();
+    return slots;
+}
+
+} // namespace
+
+storage::MenuController& SlotWindowBuilder::Build(engine::Engine& engine, GameObject& sceneRoot, InterfaceArt& art,
+                                                  model::Layers& layers, MenuPanelBuilder& menu) {
+    GameObject& window = SceneWidgets::Filling(engine, "saveLoadWindow", sceneRoot);
+    window.SetActive(false);
+    GameObject& slots = BuildSlotGrid(engine, window, art);
+
+    // The controller lives on the canvas root, which stays active while the window and panel come and go.
+    auto& controller = sceneRoot.AddComponent<storage::MenuController>();
+    controller.layers = &layers;
+    controller.slotPrefab = &BuildSlotTemplate(engine, window, art);
+    controller.buttons = menu.menuPanel;
+    controller.saveLoadSlots = &slots;
+    controller.saveLoadWindow = &window;
+    controller.exporter = layers.exporter;
+    controller.unlockPanel = layers.UnlockPanel;
+
+    // A press beside the slots closes the window, as the back key does.
+    SceneWidgets::MakeButton(window, nullptr, "", [&controller] { controller.HideSlots(); });
+    window.GetComponent<engine::Image>()->SetColor({0, 0, 0, 0.45f});
+
+    // The menu button and the dim around the panel open and close the menu through the controller, which
+    // runs the advertising steps around it.
+    for (GameObject* toggle : {menu.menuButton, menu.menuPanel}) {
+        auto& onClick = toggle->GetComponent<engine::Button>()->onClick;
+        onClick.RemoveAllListeners();
+        onClick.AddListener([&controller] { controller.ClickMenuButton(); });
+    }
+    menu.AddButton("savebutton", "Save", art.Get("icon_save"), [&controller] { controller.SaveSlots(); });
+    menu.AddButton("loadbutton", "Load", art.Get("icon_load"), [&controller] { controller.LoadSlots(); });
+    return controller;
+}
+
+} // namespace scene

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace engine {
+class Engine;
+class GameObject;
+} // namespace engine
+
+namespace model {
+class Layers;
+}
+
+namespace storage {
+class MenuController;
+}
+
+namespace scene {
+
+class InterfaceArt;
+class MenuPanelBuilder;
+
+// The save-and-load part of the editor's menu: the save and load buttons of the menu panel, the slot
+// window (`saveLoadWindow`, a dimmed overlay with a scrolling grid of slot buttons `saveLoadSlots`), the
+// slot template, and the MenuController behind them, which also takes over the menu button. EditorScene
+// builds it right after the menu panel, so that the window draws above the panel.
+class SlotWindowBuilder {
+public:
+    static storage::MenuController& Build(engine::Engine& engine, engine::GameObject& sceneRoot, InterfaceArt& art,
+                                          model::Layers& layers, MenuPanelBuilder& menu);
+};
+
+} // namespace scene

@@ -1,0 +1,186 @@
+#include "storage/MenuController.h"
+
+#include "engine/Engine.h"
+#include "engine/gui/Button.h"
+#include "engine/gui/Image.h"
+#include "engine/gui/Label.h"
+#include "engine/image/Sprite.h"
+#include "engine/image/Texture.h"
+#include "engine/io/FileIO.h"
+#include "localization/Local.h"
+#include "model/Layers.h"
+#include "storage/SaveDateText.h"
+
+#include <chrono>
+#include <filesystem>
+
+namespace storage {
+
+namespace {
+
+bool IsShown(const engine::GameObject* object) { return object && object->ActiveSelf(); }
+
+void Hide(engine::GameObject* object) {
+    if (object)
+        object->SetActive(false);
+}
+
+std::tm LocalTime(std::filesystem::file_time_type written) {
+    auto when = std::chrono::file_clock::to_sys(written);
+    std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return local;
+}
+
+} // namespace
+
+void MenuController::OnCreate() {
+    auto& engine = GetEngine();
+    slotsCount =
+        engine.App().IsDevelopmentEnvironmentOnWindows() ? 20 : engine.GetSettings().GetInt("SlotsCount", slotsCount);
+    CreateSlots();
+    UpdateAge(userAge);
+}
+
+void MenuController::CreateSlots() {
+    for (int n = 1; n <= slotsCount; ++n)
+        AddSlot(n);
+}
+
+void MenuController::AddSlot(int n) {
+    if (!slotPrefab || !saveLoadSlots)
+        return;
+    std::string name = "slot" + std::to_string(n);
+    engine::GameObject& slot = GetEngine().Instantiate(slotPrefab->Object(), saveLoadSlots);
+    // Named after its save name, so that scripts can press a given slot.
+    slot.SetName(name);
+    slot.SetActive(true);
+    slot.GetComponent<engine::Button>()->onClick.AddListener([this, name] { ClickSlotButton(name); });
+}
+
+void MenuController::UpdateSlots() {
+    if (!saveLoadSlots)
+        return;
+    for (size_t i = 0; i < saveLoadSlots->ChildCount(); ++i)
+        UpdateSlot(saveLoadSlots->Child(i), "slot" + std::to_string(i + 1));
+}
+
+void MenuController::UpdateSlot(engine::GameObject& slot, const std::string& name) {
+    auto& engine = GetEngine();
+    const std::filesystem::path& folder = engine.App().DataFolder();
+    auto* button = slot.GetComponentInChildren<engine::Button>(true);
+    if (button)
+        button->SetInteractable(true);
+    std::string text;
+    std::filesystem::path avatarFile = folder / (name + ".avatar");
+    std::filesystem::path previewFile = folder / (name + ".avatarPreview");
+    std::error_code error;
+    if (std::filesystem::exists(avatarFile, error)) {
+        auto preview = std::filesystem::exists(previewFile, error) ? engine::ReadFileBytes(previewFile) : std::nullopt;
+        if (preview) {
+            auto texture = std::make_shared<engine::Texture>(64, 64, engine::TextureFormat::ARGB32);
+            texture->LoadImage(*preview);
+            texture->SetName(name);
+            engine::Rect whole{0, 0, float(texture->Width()), float(texture->Height())};
+            if (auto* image = button ? button->Object().GetComponent<engine::Image>() : nullptr)
+                image->SetSprite(std::make_shared<engine::Sprite>(texture, whole, engine::Vec2{0.5f, 0.5f}, 100.0f));
+        } else {
+            text = SaveDateText::Format(LocalTime(std::filesystem::last_write_time(avatarFile)),
+                                        engine.App().DeviceLanguage(), engine.App().DeviceRegion());
+        }
+    } else {
+        text = localization::Local::getInstance(engine).getText(localization::Keys::emptyslot);
+        if (!save && button)
+            button->SetInteractable(false);
+    }
+    if (auto* label = slot.GetComponentInChildren<engine::Label>(true))
+        label->SetText(text);
+}
+
+void MenuController::SaveSlots() {
+    save = true;
+    if (saveLoadWindow)
+        saveLoadWindow->SetActive(true);
+    UpdateSlots();
+}
+
+void MenuController::LoadSlots() {
+    save = false;
+    if (saveLoadWindow)
+        saveLoadWindow->SetActive(true);
+    UpdateSlots();
+}
+
+void MenuController::HideSlots() { Hide(saveLoadWindow); }
+
+void MenuController::ClickSlotButton(const std::string& slot) {
+    if (save) {
+        layers->SaveAvatar(slot);
+        UpdateSlots();
+    } else {
+        layers->LoadAvatar(true, slot);
+    }
+    Hide(buttons);
+    Hide(saveLoadWindow);
+    layers->ShowBanner();
+}
+
+void MenuController::UnlockMoreSlots() {
+    int old = slotsCount;
+    slotsCount += 2;
+    GetEngine().GetSettings().SetInt("SlotsCount", slotsCount);
+    AddSlot(old + 1);
+    AddSlot(old + 2);
+    UpdateSlots();
+}
+
+void MenuController::ClickMenuButton() {
+    if (hasMenuClick)
+        return;
+    hasMenuClick = true;
+    StartTask(MenuButtonTask());
+}
+
+engine::Task MenuController::MenuButtonTask() {
+    if (IsShown(buttons)) {
+        layers->ShowBanner();
+    } else {
+        bool shown = layers->ShowInterstitial();
+        layers->HideBanner();
+        if (shown)
+            co_await engine::WaitSeconds{0.1};
+    }
+    Hide(saveLoadWindow);
+    if (buttons)
+        buttons->SetActive(!buttons->ActiveSelf());
+    hasMenuClick = false;
+}
+
+void MenuController::OnFrame() {
+    if (!GetEngine().GetInput().GetKeyDown(engine::Key::Escape))
+        return;
+    if (IsShown(miniGame))
+        Hide(miniGame);
+    else if (IsShown(unlockPanel))
+        Hide(unlockPanel);
+    else if (!IsShown(exporter))
+        Close();
+}
+
+void MenuController::Close() {
+    if (IsShown(saveLoadWindow))
+        Hide(saveLoadWindow);
+    else if (IsShown(buttons))
+        Hide(buttons);
+    else
+        GetEngine().App().Quit();
+}
+
+void MenuController::UpdateAge(int age) {
+    userAge = age;
+    if (moreButton)
+        moreButton->SetActive(userAge > 13);
+}
+
+} // namespace storage

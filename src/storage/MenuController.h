@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/tasks/Task.h"
+
+#include <string>
+
+namespace engine {
+class Button;
+}
+
+namespace model {
+class Layers;
+}
+
+namespace storage {
+
+// The editor's menu: the menu button opens and closes the panel `buttons`; the save and load buttons open
+// the slot window in save or load mode, whose numbered slots save the avatar into, or load it from, the
+// save names "slot" + n through the hub. It also answers the device's back key for the whole editor and
+// adds two slots for a rewarded video. The scene builds it with its references; buttons call it.
+class MenuController : public engine::ComponentOf<MenuController> {
+public:
+    model::Layers* layers = nullptr;
+    engine::Button* slotPrefab = nullptr;
+    engine::GameObject* buttons = nullptr;
+    engine::GameObject* saveLoadSlots = nullptr;
+    engine::GameObject* saveLoadWindow = nullptr;
+    engine::GameObject* exporter = nullptr;
+    engine::GameObject* unlockPanel = nullptr;
+    engine::GameObject* miniGame = nullptr;
+    engine::GameObject* moreButton = nullptr;
+    int userAge = 12;
+    bool save = false;
+    int slotsCount = 10;
+    bool hasMenuClick = false;
+
+    void ClickMenuButton();
+    void SaveSlots();
+    void LoadSlots();
+    void HideSlots();
+    // Refreshes every slot from its files: the preview picture, else the save's date and time, else the
+    // empty-slot text (and, in load mode, no press).
+    void UpdateSlots();
+    void UnlockMoreSlots();
+    // `slot` is the save name "slot" + n.
+    void ClickSlotButton(const std::string& slot);
+    void UpdateAge(int age);
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    void CreateSlots();
+    void AddSlot(int n);
+    engine::Task MenuButtonTask();
+    void Close();
+    void UpdateSlot(engine::GameObject& slot, const std::string& name);
+};
+
+} // namespace storage

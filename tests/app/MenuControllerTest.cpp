@@ -1,0 +1,221 @@
+// The save-and-load menu in the running app: the slots and their labels, saving into and loading from a
+// slot, extra slots, the back key and the age rule; and the slot dates in several cultures.
+
+#include "AppTestKit.h"
+
+#include "engine/automation/ScriptRunner.h"
+#include "engine/gui/Button.h"
+#include "engine/gui/Image.h"
+#include "engine/io/FileIO.h"
+#include "model/Layers.h"
+#include "storage/MenuController.h"
+#include "storage/SaveDateText.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+class Menu : public ::testing::Test {
+protected:
+    apptest::AppRun app;
+
+    void SetUp() override { app.Script().Frames(1); }
+    storage::MenuController& Controller() { return *app.Find("Canvas")->GetComponent<storage::MenuController>(); }
+    model::Layers& Hub() { return *app.Find("Layers")->GetComponent<model::Layers>(); }
+    engine::GameObject& Slots() { return *Controller().saveLoadSlots; }
+    engine::Button& SlotButton(size_t n) { return *Slots().Child(n - 1).GetComponent<engine::Button>(); }
+    std::string SlotText(size_t n) { return Slots().Child(n - 1).GetComponentInChildren<engine::Label>(true)->Text(); }
+    void Run(const std::string& lines) {
+        std::istringstream script(lines);
+        std::ostringstream errors;
+        ASSERT_EQ(app.Script().Run(script, "test", errors), 0) << errors.str();
+    }
+    void PressBack() {
+        engine::InputEvent back = engine::InputEvent::Of(engine::InputEvent::Type::KeyDown);
+        back.key = engine::Key::Escape;
+        app.Engine().Inject(back);
+        app.Script().Frames(1);
+    }
+    void Open(const char* button) {
+        Run("tap-object menuButton\nwait 0.2\ntap-object " + std::string(button) + "\nwait 0.2\n");
+    }
+};
+
+} // namespace
+
+TEST_F(Menu, FirstStartHasTenEmptySlotsThatOnlySaveModeCanPress) {
+    Open("loadbutton");
+    ASSERT_EQ(Slots().ChildCount(), 10u);
+    for (size_t n = 1; n <= 10; ++n) {
+        EXPECT_EQ(SlotText(n), "Empty slot");
+        EXPECT_FALSE(SlotButton(n).Interactable()) << n;
+    }
+    // Back closes the window and leaves the menu open.
+    Run("key escape\nwait 0.2\ntap-object savebutton\nwait 0.2\n");
+    for (size_t n = 1; n <= 10; ++n)
+        EXPECT_TRUE(SlotButton(n).Interactable()) << n;
+}
+
+TEST_F(Menu, ASlotSavedAndLoadedAfterAChangeRestoresTheAvatarAndShowsItsPreviewNextTime) {
+    Hub().changeColor("hair", {0.2f, 0.6f, 0.2f, 1});
+    Open("savebutton");
+    Run("tap-object slot3\nwait 0.2\n");
+    EXPECT_FALSE(app.Find("saveLoadWindow"));
+    EXPECT_FALSE(app.Find("menuPanel"));
+    ASSERT_TRUE(std::filesystem::exists(app.DataFolder() / "slot3.avatarPreview"));
+
+    Hub().changeColor("hair", {1, 0, 0, 1});
+    Hub().layersDictionary.Find("clothes")->SetPart(6);
+    Open("loadbutton");
+    auto preview = SlotButton(3).Object().GetComponent<engine::Image>()->GetSprite();
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->GetTexture()->Name(), "slot3");
+    EXPECT_EQ(preview->GetTexture()->Width(), 216);
+    EXPECT_EQ(SlotText(3), "");
+    EXPECT_TRUE(SlotButton(3).Interactable());
+    Run("tap-object slot3\nwait 0.2\n");
+    EXPECT_EQ(Hub().layersDictionary.Find("hair")->GetColor("hair"), engine::Color(0.2f, 0.6f, 0.2f, 1));
+    EXPECT_EQ(Hub().layersDictionary.Find("clothes")->GetCurrentParts(), std::vector<int>{0});
+}
+
+TEST_F(Menu, ASaveWithoutPreviewShowsItsDateAndTimeOnTwoLines) {
+    engine::WriteFileAtomically(app.DataFolder() / "slot2.avatar", std::string("{}"));
+    Open("loadbutton");
+    std::string text = SlotText(2);
+    auto lineFeed = text.find('\n');
+    ASSERT_NE(lineFeed, std::string::npos) << text;
+    EXPECT_EQ(text.find('\n', lineFeed + 1), std::string::npos);
+    // English in the United States by default: "M/d/yyyy" and "h:mm:ss AM".
+    EXPECT_NE(text.find('/'), std::string::npos);
+    EXPECT_TRUE(text.ends_with("AM") || text.ends_with("PM")) << text;
+    EXPECT_TRUE(SlotButton(2).Interactable());
+}
+
+TEST_F(Menu, ARewardAddsTwoSlotsThatStayOnLaterStarts) {
+    Controller().UnlockMoreSlots();
+    ASSERT_EQ(Slots().ChildCount(), 12u);
+    Controller().SaveSlots();
+    Run("frames 1\ntap-object slot12\nwait 0.2\n");
+    EXPECT_TRUE(std::filesystem::exists(app.DataFolder() / "slot12.avatar"));
+    app.Restart();
+    app.Script().Frames(1);
+    EXPECT_EQ(Controller().slotsCount, 12);
+    EXPECT_EQ(Slots().ChildCount(), 12u);
+    Controller().LoadSlots();
+    EXPECT_EQ(SlotText(11), "Empty slot");
+    EXPECT_TRUE(SlotButton(12).Interactable());
+}
+
+TEST_F(Menu, TheBackKeyClosesTheGameThePanelThenTheWindowThenTheMenuThenQuits) {
+    engine::GameObject& miniGame = app.Engine().CreateObject("miniGame");
+    engine::GameObject& unlockPanel = app.Engine().CreateObject("UnlockPanel");
+    engine::GameObject& exporter = app.Engine().CreateObject("exporter");
+    exporter.SetActive(false);
+    Controller().miniGame = &miniGame;
+    Controller().unlockPanel = &unlockPanel;
+    Controller().exporter = &exporter;
+    Open("savebutton");
+
+    struct Step {
+        bool miniGame, unlockPanel, window, menu, quit;
+    };
+    const Step after[] = {{false, true, true, true, false},
+                          {false, false, true, true, false},
+                          {false, false, false, true, false},
+                          {false, false, false, false, false},
+                          {false, false, false, false, true}};
+    for (size_t i = 0; i < std::size(after); ++i) {
+        PressBack();
+        EXPECT_EQ(miniGame.ActiveSelf(), after[i].miniGame) << "press " << i;
+        EXPECT_EQ(unlockPanel.ActiveSelf(), after[i].unlockPanel) << "press " << i;
+        EXPECT_EQ(Controller().saveLoadWindow->ActiveSelf(), after[i].window) << "press " << i;
+        EXPECT_EQ(Controller().buttons->ActiveSelf(), after[i].menu) << "press " << i;
+        EXPECT_EQ(app.Engine().App().QuitRequested(), after[i].quit) << "press " << i;
+    }
+}
+
+TEST_F(Menu, TheBackKeyDoesNothingWhileTheExportOverlayShows) {
+    engine::GameObject& exporter = app.Engine().CreateObject("exporter");
+    Controller().exporter = &exporter;
+    Open("savebutton");
+    for (int press = 0; press < 3; ++press) {
+        PressBack();
+    }
+    EXPECT_TRUE(Controller().saveLoadWindow->ActiveSelf());
+    EXPECT_TRUE(Controller().buttons->ActiveSelf());
+    EXPECT_FALSE(app.Engine().App().QuitRequested());
+}
+
+TEST_F(Menu, TheMoreButtonShowsOnlyAbove13) {
+    engine::GameObject& more = app.Engine().CreateObject("moreButton");
+    Controller().moreButton = &more;
+    for (auto [age, shown] : {std::pair{12, false}, {14, true}, {13, false}}) {
+        Controller().UpdateAge(age);
+        EXPECT_EQ(Controller().userAge, age);
+        EXPECT_EQ(more.ActiveSelf(), shown) << age;
+    }
+}
+
+TEST_F(Menu, TheMenuButtonOpensAndClosesThePanelAndClosingHidesTheWindow) {
+    Run("tap-object menuButton\nwait 0.2\n");
+    EXPECT_TRUE(app.Find("menuPanel"));
+    EXPECT_FALSE(Controller().hasMenuClick);
+    Controller().SaveSlots();
+    Controller().ClickMenuButton();
+    EXPECT_FALSE(app.Find("menuPanel"));
+    EXPECT_FALSE(app.Find("saveLoadWindow"));
+}
+
+// In the development environment on Windows the window always has 20 slots, whatever is stored.
+TEST(MenuSlots, TheWindowsDevelopmentEnvironmentAlwaysHasTwentySlots) {
+    for (bool windowsDevelopment : {true, false}) {
+        enginetest::TestEngine fakes;
+        engine::EngineOptions options;
+        options.facts.dataFolder = fakes.data.path;
+        options.facts.developmentEnvironment = windowsDevelopment;
+        options.facts.windowsHost = true;
+        engine::Engine engine(options, fakes.display, fakes.text, fakes.system);
+        engine.Log().SetEcho(false);
+        engine.GetSettings().SetInt("SlotsCount", 14);
+        engine::GameObject& root = engine.CreateObject("root");
+        root.SetActive(false);
+        engine::GameObject& prefab = engine.CreateObject("slotPrefab", &root);
+        auto& prefabButton = prefab.AddComponent<engine::Button>();
+        engine::GameObject& slots = engine.CreateObject("saveLoadSlots", &root);
+        auto& menu = root.AddComponent<storage::MenuController>();
+        menu.slotPrefab = &prefabButton;
+        menu.saveLoadSlots = &slots;
+        root.SetActive(true);
+        EXPECT_EQ(slots.ChildCount(), windowsDevelopment ? 20u : 14u);
+        EXPECT_EQ(slots.Child(0).Name(), "slot1");
+    }
+}
+
+TEST(SaveDateText, FollowsTheCultureOfTheDeviceLanguage) {
+    std::tm afternoon{};
+    afternoon.tm_year = 2026 - 1900;
+    afternoon.tm_mon = 11;
+    afternoon.tm_mday = 3;
+    afternoon.tm_hour = 15;
+    afternoon.tm_min = 4;
+    afternoon.tm_sec = 5;
+    struct Case {
+        const char* language;
+        const char* region;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"English", "", "12/3/2026\n3:04:05 PM"}, {"English", "GB", "03/12/2026\n15:04:05"},
+        {"German", "DE", "03.12.2026\n15:04:05"}, {"Japanese", "", "2026/12/03\n15:04:05"},
+        {"Thai", "", "3/12/2569\n15:04:05"},      {"Korean", "", "2026-12-03\n오후 3:04:05"},
+        {"Arabic", "", "03/12/2026\n03:04:05 م"}, {"Finnish", "", "3.12.2026\n15.04.05"},
+        {"Klingon", "", "12/03/2026\n15:04:05"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(storage::SaveDateText::Format(afternoon, c.language, c.region), c.text) << c.language;
+    std::tm midnight = afternoon;
+    midnight.tm_hour = 0;
+    EXPECT_EQ(storage::SaveDateText::Format(midnight, "English", "US"), "12/3/2026\n12:04:05 AM");
+}
