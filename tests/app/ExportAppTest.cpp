@@ -4,6 +4,7 @@
 #include "ExportCatalogue.h"
 
 #include "engine/automation/ScriptRunner.h"
+#include "engine/gui/Image.h"
 #include "engine/image/ImageCodec.h"
 #include "platform/services/DesktopShareSheet.h"
 #include "ui/Utils.h"
@@ -111,6 +112,62 @@ TEST(ExportApp, SavesOneRgbaPictureToTheGalleryAndItsAlertLeadsToTheInterstitial
     EXPECT_EQ(app.Find("AlertDialog"), nullptr);
     EXPECT_EQ(CountLogged(app, "Interstitial requested"), interstitials + 1);
     EXPECT_EQ(progress, std::vector<float>{1});
+}
+
+// What the avatar shows: every drawn layer's parts, and the colour and sprite of each of its images.
+std::vector<std::string> AvatarState(ExportRun& app) {
+    std::vector<std::string> state;
+    for (const model::Layer* layer : app.Hub().loadedParts) {
+        std::string line = layer->title + ":";
+        for (int part : layer->GetCurrentParts())
+            line += " " + std::to_string(part);
+        for (const engine::Image* image : layer->images)
+            line += " [" + image->GetSprite()->Name() + " " + ui::Utils::ColorToArray(image->GetColor()) + "]";
+        state.push_back(line);
+    }
+    return state;
+}
+
+// The bytes of a screenshot inside a screen rectangle (origin top left).
+std::vector<uint8_t> Pixels(const std::filesystem::path& screenshot, engine::Rect area) {
+    engine::Texture picture(1, 1);
+    picture.LoadImage(*engine::ReadFileBytes(screenshot));
+    std::vector<uint8_t> bytes;
+    std::span<const uint8_t> all = picture.Bytes();
+    int x0 = std::max(0, int(area.x)), x1 = std::min(picture.Width(), int(area.x + area.width));
+    int y0 = std::max(0, int(area.y)), y1 = std::min(picture.Height(), int(area.y + area.height));
+    for (int y = y0; y < y1; ++y)
+        bytes.insert(bytes.end(), all.begin() + (size_t(y) * picture.Width() + x0) * 4,
+                     all.begin() + (size_t(y) * picture.Width() + x1) * 4);
+    return bytes;
+}
+
+TEST(ExportApp, TheAvatarOnScreenIsTheSameAfterTheExport) {
+    for (bool share : {false, true}) {
+        SCOPED_TRACE(share ? "share" : "save");
+        ExportRun app;
+        app.LayerNamed("face").SetColor("skin", {0.9f, 0.75f, 0.6f, 1});
+        model::Layer& stars = app.LayerNamed("stars");
+        stars.SetPart(2);
+        stars.SetPart(0);
+        stars.SetColor("stars", {0.2f, 0.4f, 1, 1});
+        stars.SetColor("stars_2", {1, 0.2f, 0.2f, 0.8f});
+        app.Script().Frames(1);
+        const std::vector<std::string> before = AvatarState(app);
+        const std::filesystem::path screenBefore = app.DataFolder() / "before.png";
+        const std::filesystem::path screenAfter = app.DataFolder() / "after.png";
+        app.Script().WriteScreenshot(screenBefore.string());
+        share ? app.Hub().ShareAvatar() : app.Hub().ExportAvatar();
+        app.Script().Wait(3);
+        app.Script().TapObject(share ? "CloseShareSheet" : "OK");
+        app.Script().Frames(1);
+        EXPECT_EQ(AvatarState(app), before);
+        app.Script().WriteScreenshot(screenAfter.string());
+        // The avatar's square, pixel for pixel; the grid's scroll indicator may be fading elsewhere.
+        engine::Rect square = app.Find("Layers")->Transform().ScreenRect();
+        EXPECT_GT(square.width, 100);
+        EXPECT_EQ(Pixels(screenAfter, square), Pixels(screenBefore, square));
+    }
 }
 
 TEST(ExportApp, RefusedGalleryAccessShowsNothingAndSavesNothing) {
@@ -260,7 +317,8 @@ TEST(ExportApp, WithoutADrawableLayerTheOverlayHidesAndNoPictureIsMade) {
 TEST(ExportApp, AFaultInsideTheExportIsLoggedAndTheOverlayStillHides) {
     // The catalogue without its string tables: the share text cannot be made.
     enginetest::TemporaryFolder assets;
-    std::filesystem::copy(apptest::ExportCatalogue().folder.path, assets.path, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(apptest::ExportCatalogue().folder.path, assets.path,
+                          std::filesystem::copy_options::recursive);
     std::filesystem::remove_all(assets.path / "Localization");
     ExportRun app([&](launch::LaunchOptions& options) { options.assetsFolder = assets.path; });
     std::vector<float>& progress = app.RecordProgress();
