@@ -125,8 +125,8 @@ public:
         options.dataFolder = folder / "data";
         options.galleryFolder = folder / "gallery";
         options.seed = 1;
+        options.echoLog = false;
         session = std::make_unique<launch::AppSession>(options);
-        session->Engine().Log().SetEcho(false);
         session->Engine().RunFrame();
     }
     ~ShippedApp() {
