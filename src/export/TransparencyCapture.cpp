@@ -1,11 +1,23 @@
 #include "export/TransparencyCapture.h"
 
+#include "engine/Engine.h"
 #include "engine/app/DebugLog.h"
+#include "engine/gui/Image.h"
+#include "engine/image/Texture.h"
+#include "engine/io/FileIO.h"
+#include "export/AvatarComposer.h"
 #include "export/PixelBlend.h"
+#include "localization/Local.h"
+#include "model/Layers.h"
+#include "platform/services/AlertDialog.h"
+#include "platform/services/GalleryPermission.h"
+#include "platform/services/GallerySaver.h"
+#include "platform/services/ShareSheet.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 
 using engine::Color;
 
@@ -120,4 +132,207 @@ std::filesystem::path TransparencyCapture::GetImageFullPath(const std::filesyste
     // Everything runs on the main thread, so the shared result of localtime is copied before any other call.
     std::tm local = *std::localtime(&seconds);
     return dataFolder / GetImageFileName(local);
+}
+
+model::Layers* TransparencyCapture::_layers = nullptr;
+std::string TransparencyCapture::lastGirlPath;
+
+namespace {
+
+using model::Layer;
+using model::Layers;
+
+std::string StoreLinkFor(const TransparencyCapture& capture, engine::PlatformKind platform) {
+    switch (platform) {
+    case engine::PlatformKind::Android:
+        return capture.ANDROIDstoreLink;
+    case engine::PlatformKind::Ios:
+        return capture.IOSstoreLink;
+    case engine::PlatformKind::Desktop:
+        break;
+    }
+    return capture.DESKTOPstoreLink;
+}
+
+} // namespace
+
+void TransparencyCapture::Progress(Layers& layers, float x) {
+    layers.UpdateProgress(x);
+    if (TransparencyCapture* capture = CaptureOf(layers))
+        capture->progressChanged.Invoke(x);
+}
+
+TransparencyCapture* TransparencyCapture::CaptureOf(const Layers& layers) { return layers.transparencyCapture; }
+
+void TransparencyCapture::Forget(const Layers& layers) {
+    if (_layers == &layers)
+        _layers = nullptr;
+}
+
+engine::Task TransparencyCapture::Share(Layers* layers, std::vector<Layer*> loadedParts) {
+    co_await Screenshot(layers, std::move(loadedParts), true);
+}
+
+engine::Task TransparencyCapture::Screenshot(Layers* layers, std::vector<Layer*> loadedParts, bool share) {
+    bool failed = false;
+    try {
+        co_await Compose(layers, std::move(loadedParts), share);
+    } catch (const std::exception& failure) {
+        // A fault ends the export, but the overlay must not stay over the editor.
+        layers->Log(std::string("Export failed: ") + failure.what());
+        failed = true;
+    }
+    if (failed)
+        Progress(*layers, 1);
+}
+
+engine::Task TransparencyCapture::Compose(Layers* layers, std::vector<Layer*> loadedParts, bool share) {
+    engine::Engine& engine = layers->GetEngine();
+    engine::DebugLog& log = engine.Log();
+    _layers = layers;
+    Progress(*layers, 0);
+    auto texture = std::make_shared<engine::Texture>(canvasSide, canvasSide, engine::TextureFormat::ARGB32);
+    AvatarComposer composer(std::move(loadedParts), log);
+    const size_t size = composer.Size();
+    float progress = 0;
+    const float delta = size == 0 ? 0 : 0.9f / float(size);
+
+    size_t i = 0;
+    for (; i < size; ++i) {
+        if (composer.TakeBase(i))
+            break;
+        co_await engine::WaitSeconds{0.1};
+        progress += delta;
+        Progress(*layers, progress);
+    }
+    if (!composer.HasCanvas()) {
+        layers->Log("Export found no drawable layer: no picture is made");
+        Progress(*layers, 1);
+        co_return;
+    }
+    layers->SaveAvatar("");
+
+    for (; i < size; ++i) {
+        if (composer.Taken(i)) {
+            // The count is read again after every pause: the layer may have changed meanwhile.
+            for (size_t j = 0; j < composer.ImageCount(i); ++j) {
+                if (composer.MergeImage(i, j))
+                    co_await engine::WaitSeconds{0.5};
+            }
+        }
+        engine.GetResources().ReleaseUnused();
+        progress += delta;
+        Progress(*layers, progress);
+    }
+
+    Progress(*layers, 0.8f);
+    std::vector<Color>& firstLayer = composer.Canvas();
+    texture->SetPixels(firstLayer);
+    texture->Apply();
+    std::vector<Color>().swap(firstLayer);
+    Progress(*layers, 0.83f);
+    const std::filesystem::path& data = engine.App().DataFolder();
+    lastGirlPath = share ? (data / "shared-avatar.png").string() : GetImageFullPath(data).string();
+    if (share)
+        ShareImageAtPathUsingShareSheet(texture);
+    else
+        RequestGalleryAccess(*layers, texture);
+    Progress(*layers, 0.9f);
+    // The gallery's callbacks keep their own hold on the picture until the save has completed.
+    texture.reset();
+    Progress(*layers, 0.91f);
+    layers->ClearAvatar();
+    layers->LoadAvatar(false, "autoSave");
+    Progress(*layers, 0.92f);
+    Progress(*layers, 1);
+}
+
+void TransparencyCapture::SaveTexture(const std::filesystem::path& path, const engine::Texture& tex,
+                                      engine::DebugLog& log) {
+    std::vector<uint8_t> png = tex.EncodeToPNG();
+    lastGirlPath = path.string();
+    log.Write(path.string());
+    engine::WriteFileAtomically(path, png);
+}
+
+std::string TransparencyCapture::ShareText() const {
+    engine::Engine& engine = GetEngine();
+    std::string text = localization::Local::getInstance(engine).getText(localization::Keys::addtext);
+    std::string address = StoreLinkFor(*this, engine.App().Platform()) + engine.App().PackageIdentifier();
+    if (size_t at = addtextPlaceholder.empty() ? std::string::npos : text.find(addtextPlaceholder);
+        at != std::string::npos)
+        text.replace(at, addtextPlaceholder.size(), address);
+    return text;
+}
+
+void TransparencyCapture::ShareImageAtPathUsingShareSheet(std::shared_ptr<engine::Texture> _texture) {
+    if (!_layers)
+        return;
+    Layers& layers = *_layers;
+    TransparencyCapture* capture = CaptureOf(layers);
+    if (!capture || !capture->services.shareSheet) {
+        layers.Log("The share sheet is not available: nothing is shared");
+        return;
+    }
+    platform::ShareContent content;
+    content.text = capture->ShareText();
+    Progress(layers, 0.84f);
+    content.jpeg = _texture->EncodeToJPG();
+    Progress(layers, 0.86f);
+    Progress(layers, 0.88f);
+    capture->services.shareSheet->Show(std::move(content));
+}
+
+void TransparencyCapture::RequestGalleryAccess(Layers& layers, std::shared_ptr<engine::Texture> texture) {
+    TransparencyCapture* capture = CaptureOf(layers);
+    if (!capture || !capture->services.galleryAccess || !capture->services.gallery) {
+        layers.Log("The gallery is not available: the picture is not saved");
+        return;
+    }
+    capture->services.galleryAccess->RequestReadWriteAccess(
+        true,
+        [texture](platform::GalleryAccessStatus status, const std::string&) { OnGalleryAccess(texture, status); });
+}
+
+void TransparencyCapture::OnGalleryAccess(std::shared_ptr<engine::Texture> texture,
+                                          platform::GalleryAccessStatus status) {
+    if (status != platform::GalleryAccessStatus::Authorised || !_layers)
+        return;
+    TransparencyCapture* capture = CaptureOf(*_layers);
+    if (!capture || !capture->services.gallery)
+        return;
+    std::vector<uint8_t> png = texture->EncodeToPNG();
+    std::string fileName = std::filesystem::path(lastGirlPath).filename().string();
+    capture->services.gallery->SaveImageToGallery(png, fileName, OnImageSaved);
+}
+
+void TransparencyCapture::OnImageSaved(const platform::GallerySaveResult& result) {
+    if (result.saved)
+        SaveImageToGalleryFinished();
+    if (!_layers)
+        return;
+    // A save that did not store the picture is a failure even when the service gave no reason.
+    if (!result.error.empty() || !result.saved)
+        _layers->Log("Save image to gallery failed with error. Error: " +
+                     (result.error.empty() ? std::string("the picture was not stored") : result.error));
+    else
+        _layers->Log("Save image to gallery finished successfully.");
+}
+
+void TransparencyCapture::SaveImageToGalleryFinished() {
+    if (!_layers)
+        return;
+    TransparencyCapture* capture = CaptureOf(*_layers);
+    if (!capture || !capture->services.alertDialog)
+        return;
+    auto& local = localization::Local::getInstance(_layers->GetEngine());
+    capture->services.alertDialog->Show(local.getText(localization::Keys::avatarsaved),
+                                        local.getText(localization::Keys::saved), {{"OK", OnButtonPressed}});
+}
+
+void TransparencyCapture::OnButtonPressed() {
+    if (!_layers)
+        return;
+    Progress(*_layers, 1);
+    _layers->ShowInterstitial();
 }

@@ -1,24 +1,78 @@
 #pragma once
 
+#include "engine/gui/Event.h"
 #include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/tasks/Task.h"
+#include "platform/services/NativeServices.h"
 
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace engine {
 class DebugLog;
-}
+class Texture;
+} // namespace engine
 
-// Composes the avatar into one transparent 1024 x 1024 picture and names the picture file. The export
-// task of the hub (Layers) tints each part image with its layer's colour, places it on the canvas by
-// the padding table and blends it in with these operations; they keep no state of their own.
-class TransparencyCapture {
+namespace platform {
+struct GallerySaveResult;
+enum class GalleryAccessStatus;
+} // namespace platform
+
+namespace model {
+class Layer;
+class Layers;
+} // namespace model
+
+// The avatar's export: composes the layers into one transparent 1024 x 1024 picture without reading the
+// screen, then saves it to the photo gallery (ending in an alert) or hands it to the share sheet. The hub
+// (Layers) starts the task Screenshot or Share on itself from the menu's export and share buttons. The
+// scene puts one component in the editor, which carries the native services and the share text's store
+// addresses; the export reaches it through the hub. What the export remembers between runs is class-wide.
+class TransparencyCapture : public engine::ComponentOf<TransparencyCapture> {
 public:
     static constexpr int canvasSide = 1024;
+
+    // The hub of the export that ran last; the alert's button and the share step move its progress bar.
+    static model::Layers* _layers;
+    // Path of the most recent avatar picture (SaveTexture's file, or the name chosen for the export).
+    static std::string lastGirlPath;
+
+    // The store pages that the share text names, one per platform, each followed by the package
+    // identifier; and the mark in the `addtext` text that the address replaces.
+    std::string ANDROIDstoreLink = "https://example.invalid/store/apps/details?id=";
+    std::string IOSstoreLink = "https://example.invalid/app/details?id=";
+    std::string DESKTOPstoreLink = "https://example.invalid/apps/details?id=";
+    std::string addtextPlaceholder = "{0}";
+    platform::NativeServices services;
+    // Every progress value the export hands to Layers.UpdateProgress, in order (a progress text, tests).
+    engine::Event<float> progressChanged;
+
+    // The export task: composes `loadedParts` (the drawable layers in depth order), then shares the
+    // picture (`share`) or saves it to the gallery, restores the avatar from the autosave and hides the
+    // overlay. Started on the hub's component, so it stops with the hub.
+    static engine::Task Screenshot(model::Layers* layers, std::vector<model::Layer*> loadedParts, bool share);
+    // Runs Screenshot in share mode as a nested task.
+    static engine::Task Share(model::Layers* layers, std::vector<model::Layer*> loadedParts);
+    // Encodes `tex` as PNG and writes it to `path` (replacing a file of that name, atomically); the path
+    // goes to `log` and to lastGirlPath.
+    static void SaveTexture(const std::filesystem::path& path, const engine::Texture& tex, engine::DebugLog& log);
+    // Hands the picture, as JPEG, and the share text to the share sheet of the last export's hub.
+    static void ShareImageAtPathUsingShareSheet(std::shared_ptr<engine::Texture> _texture);
+    // Shows the alert that reports a saved avatar, with one "OK" button.
+    static void SaveImageToGalleryFinished();
+    // The alert's button: hides the overlay and shows an interstitial.
+    static void OnButtonPressed();
+    // The share text: `addtext` of the device language with the store page of this platform.
+    std::string ShareText() const;
+    // Forgets `layers` as the last export's hub; the hub calls it when it goes away.
+    static void Forget(const model::Layers& layers);
 
     // Where a part image sits: the distances of its square from the canvas's right and top edges.
     struct Placement {
@@ -63,6 +117,15 @@ public:
     static std::filesystem::path
     GetImageFullPath(const std::filesystem::path& dataFolder,
                      std::chrono::system_clock::time_point when = std::chrono::system_clock::now());
+
+private:
+    // The steps of Screenshot; a failure inside ends the export with the overlay hidden.
+    static engine::Task Compose(model::Layers* layers, std::vector<model::Layer*> loadedParts, bool share);
+    static void Progress(model::Layers& layers, float x);
+    static TransparencyCapture* CaptureOf(const model::Layers& layers);
+    static void RequestGalleryAccess(model::Layers& layers, std::shared_ptr<engine::Texture> texture);
+    static void OnGalleryAccess(std::shared_ptr<engine::Texture> texture, platform::GalleryAccessStatus status);
+    static void OnImageSaved(const platform::GallerySaveResult& result);
 };
 
 template <class Paddings>

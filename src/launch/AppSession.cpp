@@ -5,7 +5,9 @@
 #include "platform/Display.h"
 #include "platform/SystemServices.h"
 #include "platform/TextRasterizer.h"
+#include "platform/services/DesktopGalleryPermission.h"
 #include "platform/services/DesktopGalleryPicker.h"
+#include "platform/services/DesktopGallerySaver.h"
 #include "scene/AppScene.h"
 #include "scene/AppServices.h"
 
@@ -40,6 +42,8 @@ AppSession::AppSession(const LaunchOptions& options) {
     display = std::move(backends.display);
     text = std::move(backends.text);
     gallery = std::move(backends.gallery);
+    exportGallery = std::move(backends.exportGallery);
+    exportGalleryAccess = std::move(backends.exportGalleryAccess);
     engine = std::make_unique<engine::Engine>(EngineOptionsFor(options, *system), *display, *text, *system);
     engine->Log().SetEcho(options.echoLog);
     if (!options.logFile.empty())
@@ -49,7 +53,11 @@ AppSession::AppSession(const LaunchOptions& options) {
 
     engine::GameObject& root = engine->CreateObject("Scene");
     root.SetActive(false);
-    scene::BuildAppScene(*engine, root, values, scene::AppServices{gallery.get()});
+    scene::AppServices services;
+    services.gallery = gallery.get();
+    services.exportGallery = exportGallery.get();
+    services.exportGalleryAccess = exportGalleryAccess.get();
+    scene::BuildAppScene(*engine, root, values, services);
     try {
         values.Apply(options.sceneValues);
     } catch (const std::invalid_argument& e) {
@@ -82,6 +90,16 @@ void AppSession::AddGalleryCommands() {
                            if (message.empty())
                                throw engine::ScriptError("usage: gallery-fail MESSAGE");
                            gallery->AnswerNextPickWithError(message);
+                       });
+    script->AddCommand("gallery-access",
+                       "gallery-access STATUS    answer later gallery access requests (pick and save) with "
+                       "STATUS: authorised, denied or restricted",
+                       [this](const Arguments& a) {
+                           auto status = a.size() == 1 ? platform::ParseGalleryAccessStatus(a[0]) : std::nullopt;
+                           if (!status)
+                               throw engine::ScriptError("usage: gallery-access authorised|denied|restricted");
+                           gallery->SetAccessAnswer(*status);
+                           exportGalleryAccess->SetAnswer(*status);
                        });
 }
 

@@ -12,6 +12,8 @@ namespace engine {
 class Engine;
 }
 namespace platform {
+class DesktopGalleryPermission;
+class DesktopGallerySaver;
 class Display;
 class SystemServices;
 class TextRasterizer;
@@ -49,6 +51,8 @@ private:
     std::unique_ptr<platform::TextRasterizer> text;
     // Before the engine, so that it outlives the scene that holds it.
     std::unique_ptr<platform::DesktopGalleryPicker> gallery;
+    std::unique_ptr<platform::DesktopGallerySaver> exportGallery;
+    std::unique_ptr<platform::DesktopGalleryPermission> exportGalleryAccess;
     std::unique_ptr<engine::Engine> engine;
     engine::SceneValues values;
     std::unique_ptr<engine::ScriptRunner> script;

@@ -5,7 +5,9 @@
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlSystemServices.h"
 #include "platform/sdl/SdlTextRasterizer.h"
+#include "platform/services/DesktopGalleryPermission.h"
 #include "platform/services/DesktopGalleryPicker.h"
+#include "platform/services/DesktopGallerySaver.h"
 
 namespace launch {
 
@@ -40,6 +42,10 @@ PlatformBackends CreatePlatformBackends(const LaunchOptions& options) {
         options.galleryFolder.empty() ? platform::DesktopGalleryPicker::DefaultPicturesFolder() : options.galleryFolder,
         options.headless ? platform::DesktopDialogs::Never : platform::DesktopDialogs::Allowed);
     backends.gallery->SetAccessAnswer(options.galleryAccess);
+    backends.exportGallery = std::make_unique<platform::DesktopGallerySaver>(
+        options.galleryFolder.empty() ? platform::DesktopGallerySaver::DefaultFolder() : options.galleryFolder);
+    backends.exportGalleryAccess = std::make_unique<platform::DesktopGalleryPermission>();
+    backends.exportGalleryAccess->SetAnswer(options.galleryAccess);
     return backends;
 }
 

@@ -6,6 +6,8 @@
 #include <memory>
 
 namespace platform {
+class DesktopGalleryPermission;
+class DesktopGallerySaver;
 class Display;
 class SystemServices;
 class TextRasterizer;
@@ -14,8 +16,10 @@ class TextRasterizer;
 namespace launch {
 
 // The implementations of the platform interfaces for this desktop build: an SDL window or the headless
-// display, the SDL text rasterizer with the fonts of the assets, the SDL system services and the desktop
-// gallery (whose dialogs a headless run never opens). The only place outside platform/ that picks them.
+// display, the SDL text rasterizer with the fonts of the assets, the SDL system services, the desktop
+// gallery to pick from (whose dialogs a headless run never opens), and the gallery the export saves into
+// (the --gallery-dir folder, else the XDG Pictures folder's "avatar-maker") with its access request.
+// The only place outside platform/ that picks them.
 struct PlatformBackends {
     PlatformBackends();
     PlatformBackends(PlatformBackends&&) noexcept;
@@ -26,6 +30,8 @@ struct PlatformBackends {
     std::unique_ptr<platform::Display> display;
     std::unique_ptr<platform::TextRasterizer> text;
     std::unique_ptr<platform::DesktopGalleryPicker> gallery;
+    std::unique_ptr<platform::DesktopGallerySaver> exportGallery;
+    std::unique_ptr<platform::DesktopGalleryPermission> exportGalleryAccess;
 };
 
 PlatformBackends CreatePlatformBackends(const LaunchOptions& options);

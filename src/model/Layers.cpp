@@ -2,6 +2,7 @@
 
 #include "ads/OfflineAds.h"
 #include "engine/Engine.h"
+#include "export/TransparencyCapture.h"
 #include "ui/GridTab.h"
 #include "ui/PaletteTab.h"
 #include "ui/TabViewController.h"
@@ -59,9 +60,10 @@ Layers::Layers(const Layers& other)
       exporter(other.exporter), offlineAds(other.offlineAds), ANDROIDbannerId(other.ANDROIDbannerId),
       ANDROIDinterstitialId(other.ANDROIDinterstitialId), IOSbannerId(other.IOSbannerId),
       IOSinterstitialId(other.IOSinterstitialId), loadScreen(other.loadScreen),
-      loadProgress(other.loadProgress), ProgressBar(other.ProgressBar), galleryPicker(other.galleryPicker) {}
+      loadProgress(other.loadProgress), ProgressBar(other.ProgressBar), galleryPicker(other.galleryPicker),
+      transparencyCapture(other.transparencyCapture) {}
 
-Layers::~Layers() = default;
+Layers::~Layers() { TransparencyCapture::Forget(*this); }
 
 void Layers::OnCreate() {
     auto& engine = GetEngine();

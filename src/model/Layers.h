@@ -35,6 +35,8 @@ class ColorPicker;
 class TabViewController;
 } // namespace ui
 
+class TransparencyCapture;
+
 namespace model {
 
 // The hub of the editor scene. It reads the padding table at creation and, on its first frame, loads the
@@ -110,8 +112,12 @@ public:
     void ResetLayer();
     void UnlockAll();
     static std::string PrintArray(const std::vector<int>& array);
-    // FIXME: the advertising glue fills this; it answers whether an interstitial was shown.
-    bool ShowInterstitial() { return false; }
+    // FIXME: the advertising glue fills this; it answers whether an interstitial was shown. Until then
+    // it logs the request, so that the callers can be followed.
+    bool ShowInterstitial() {
+        Log("Interstitial requested");
+        return false;
+    }
     // FIXME: the advertising layout fills this: it keeps the banner's strip free.
     void SetOffsetMin() {}
     // Avatar files (LayersStorage.cpp): the avatar under a save name ("" is the autosave "autoSave"),
@@ -123,6 +129,12 @@ public:
     // FIXME: the advertising glue fills these; the save-and-load menu calls them around its panel.
     void ShowBanner() {}
     void HideBanner() {}
+
+    // Image export (LayersExport.cpp): the export's component, set in the scene, and the operations of
+    // the menu's export and share buttons.
+    TransparencyCapture* transparencyCapture = nullptr;
+    void ExportAvatar();
+    void ShareAvatar();
 
 protected:
     void OnCreate() override;

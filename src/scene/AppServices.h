@@ -2,7 +2,9 @@
 
 namespace platform {
 class DesktopGalleryPicker;
-}
+class GalleryPermission;
+class GallerySaver;
+} // namespace platform
 
 namespace scene {
 
@@ -11,6 +13,9 @@ namespace scene {
 // not available.
 struct AppServices {
     platform::DesktopGalleryPicker* gallery = nullptr;
+    // The gallery the export saves pictures into, and its request for read-write access.
+    platform::GallerySaver* exportGallery = nullptr;
+    platform::GalleryPermission* exportGalleryAccess = nullptr;
 };
 
 } // namespace scene

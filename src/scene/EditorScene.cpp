@@ -10,6 +10,7 @@
 #include "model/Layers.h"
 #include "scene/AppServices.h"
 #include "scene/EditorLayout.h"
+#include "scene/ExportOverlayBuilder.h"
 #include "scene/GalleryPanelBuilder.h"
 #include "scene/InterfaceArt.h"
 #include "scene/MenuPanelBuilder.h"
@@ -206,6 +207,8 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     SlotWindowBuilder::Build(engine, root, art, layers, menu);
     GalleryPanelBuilder::Build(engine, root, art, layers, services.gallery);
     BindValues(values, scene);
+    // Last, so that the export's overlay and dialogs cover everything else.
+    ExportOverlayBuilder::Build(engine, root, layers, services, values, art, menu);
     return scene;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+
 namespace engine {
 class Canvas;
 class Engine;

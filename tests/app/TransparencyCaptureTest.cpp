@@ -2,7 +2,10 @@
 // edges, clipping, the blend arithmetic, the refusal of wrong-sized pixel arrays, and picture names.
 
 #include "export/TransparencyCapture.h"
+#include "engine/EngineTestKit.h"
 #include "engine/app/DebugLog.h"
+#include "engine/image/Texture.h"
+#include "engine/io/FileIO.h"
 
 #include <gtest/gtest.h>
 
@@ -308,4 +311,25 @@ TEST(ImageFileName, TheFullPathIsInTheDataFolder) {
     ASSERT_EQ(name.size(), std::string("avatar-MM.dd.yyyy-hh.mm.ss.png").size());
     EXPECT_EQ(name.substr(0, 7), "avatar-");
     EXPECT_EQ(name.substr(name.size() - 4), ".png");
+}
+
+TEST(SaveTexture, WritesThePngOverAnEarlierFileAndNamesItInTheLog) {
+    enginetest::TemporaryFolder folder;
+    const std::filesystem::path file = folder.path / "slot1_bg.bg";
+    engine::WriteFileAtomically(file, std::string_view("an older, longer file that must not survive in part"));
+    engine::Texture texture(3, 2);
+    texture.SetPixel(0, 0, {1, 0, 0, 0.5f});
+    texture.SetPixel(2, 1, {0, 0, 1, 1});
+    engine::DebugLog log;
+    log.SetEcho(false);
+    std::vector<std::string> lines;
+    log.AddSink([&](const std::string& line) { lines.push_back(line); });
+    TransparencyCapture::SaveTexture(file, texture, log);
+    EXPECT_EQ(lines, std::vector<std::string>{file.string()});
+    EXPECT_EQ(TransparencyCapture::lastGirlPath, file.string());
+    engine::Texture read(1, 1);
+    read.LoadImage(*engine::ReadFileBytes(file));
+    ASSERT_EQ(read.Width(), 3);
+    ASSERT_EQ(read.Height(), 2);
+    EXPECT_TRUE(std::equal(read.Bytes().begin(), read.Bytes().end(), texture.Bytes().begin()));
 }

@@ -17,6 +17,12 @@ public:
     void SaveImageToGallery(std::span<const uint8_t> png, const std::string& fileName, Completion done) override;
 
     const std::filesystem::path& Folder() const { return folder; }
+    // The user's pictures folder (XDG_PICTURES_DIR, from the environment or the user-dirs file, else
+    // ~/Pictures) with the subfolder "avatar-maker".
+    static std::filesystem::path DefaultFolder();
+    // The pictures folder that a user-dirs file names, with $HOME expanded; none when it names none.
+    static std::optional<std::filesystem::path> PicturesFolderIn(const std::string& userDirs,
+                                                                 const std::filesystem::path& home);
     // The first of fileName, stem-2.ext, stem-3.ext ... that names no file in the folder; none when
     // every counter up to a limit is taken.
     std::optional<std::filesystem::path> FreePath(const std::string& fileName) const;

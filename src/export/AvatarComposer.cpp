@@ -1,0 +1,90 @@
+#include "export/AvatarComposer.h"
+
+#include "engine/app/DebugLog.h"
+#include "engine/gui/Image.h"
+#include "export/TransparencyCapture.h"
+#include "model/Layers.h"
+
+#include <iterator>
+
+using engine::Color;
+using model::Layer;
+
+namespace {
+
+// The colour of one image of a layer: by the sprite's name in a multiselect layer, else by the layer's
+// tag. A multiselect image without a colour of its own shows the tag's colour on screen, and so here.
+Color ColorOf(const Layer& layer, const engine::Image& image) {
+    if (layer.multiselect) {
+        if (auto named = layer.Colors.find(image.GetSprite()->Name()); named != layer.Colors.end())
+            return named->second;
+    }
+    return layer.GetColor(layer.tag);
+}
+
+bool HasPicture(const engine::Image* image) { return image && image->GetSprite() && image->GetSprite()->GetTexture(); }
+
+const engine::Image* ImageAt(const Layer* layer, size_t j) {
+    if (!layer || j >= layer->images.size())
+        return nullptr;
+    return *std::next(layer->images.begin(), static_cast<std::ptrdiff_t>(j));
+}
+
+} // namespace
+
+AvatarComposer::AvatarComposer(std::vector<Layer*> loadedParts, engine::DebugLog& log)
+    : layers(std::move(loadedParts)), log(log) {}
+
+bool AvatarComposer::TakeBase(size_t i) {
+    const engine::Image* image = ImageAt(layers.at(i), 0);
+    if (!HasPicture(image))
+        return false;
+    std::vector<Color> pixels = image->GetSprite()->GetTexture()->GetPixels();
+    if (!TransparencyCapture::IsCanvas(pixels, log))
+        return false;
+    if (Color color = ColorOf(*layers[i], *image); color != Color::White())
+        TransparencyCapture::colorize(pixels, color);
+    canvas = std::move(pixels);
+    return true;
+}
+
+bool AvatarComposer::Taken(size_t i) const {
+    const engine::Image* first = ImageAt(layers.at(i), 0);
+    return HasPicture(first) && first->Enabled();
+}
+
+size_t AvatarComposer::ImageCount(size_t i) const { return layers.at(i) ? layers[i]->images.size() : 0; }
+
+bool AvatarComposer::MergeImage(size_t i, size_t j) {
+    const Layer& layer = *layers.at(i);
+    const engine::Image* image = ImageAt(&layer, j);
+    if (!HasPicture(image) || canvas.empty())
+        return false;
+    std::vector<int> parts = layer.GetCurrentParts();
+    TransparencyCapture::Placement placement;
+    if (j < parts.size())
+        placement = TransparencyCapture::GetPlacement(model::Layers::paddings, layer.title, parts[j]);
+    int size = static_cast<int>(image->Transform().GetRect().width);
+    std::vector<Color> pixels = image->GetSprite()->GetTexture()->GetPixels();
+    Color color = ColorOf(layer, *image);
+    if (color == Color::White())
+        TransparencyCapture::Merge(canvas, pixels, placement.finishX, placement.finishY, size, log);
+    else
+        TransparencyCapture::MergeColorized(canvas, pixels, color, placement.finishX, placement.finishY, size, log);
+    return true;
+}
+
+std::vector<Color>& AvatarComposer::ComposeAll() {
+    size_t i = 0;
+    while (i < Size() && !TakeBase(i))
+        ++i;
+    if (!HasCanvas())
+        return canvas;
+    for (; i < Size(); ++i) {
+        if (!Taken(i))
+            continue;
+        for (size_t j = 0; j < ImageCount(i); ++j)
+            MergeImage(i, j);
+    }
+    return canvas;
+}

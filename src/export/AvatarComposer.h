@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/math/Color.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+class DebugLog;
+}
+
+namespace model {
+class Layer;
+}
+
+// The composition steps of one avatar export over the drawable layers in depth order: take a base layer
+// as the canvas, then blend every image of every layer from the base on, each tinted by its colour and
+// placed by its part's padding. The export task runs the steps with its pauses between them; a benchmark
+// runs them all at once. It reads the layers as they are at each step, so a list that changed between
+// two steps is read afresh.
+class AvatarComposer {
+public:
+    AvatarComposer(std::vector<model::Layer*> loadedParts, engine::DebugLog& log);
+
+    size_t Size() const { return layers.size(); }
+    // Makes layer `i` the canvas when it can be: its first image has a picture of exactly 1024 x 1024
+    // pixels, which is tinted by its colour. False (the canvas stays empty) otherwise.
+    bool TakeBase(size_t i);
+    // Whether layer `i` is composed: its first image is enabled and has a picture.
+    bool Taken(size_t i) const;
+    // The number of images layer `i` shows now.
+    size_t ImageCount(size_t i) const;
+    // Blends image `j` of layer `i` onto the canvas; false when that image has no picture to blend.
+    bool MergeImage(size_t i, size_t j);
+
+    bool HasCanvas() const { return !canvas.empty(); }
+    std::vector<engine::Color>& Canvas() { return canvas; }
+
+    // Every step at once, from the first layer that can be the base (the task's pauses left out);
+    // returns the canvas, empty when no layer can be the base.
+    std::vector<engine::Color>& ComposeAll();
+
+private:
+    std::vector<model::Layer*> layers;
+    engine::DebugLog& log;
+    std::vector<engine::Color> canvas;
+};

@@ -1,0 +1,103 @@
+#include "scene/ExportOverlayBuilder.h"
+
+#include "engine/Engine.h"
+#include "engine/automation/SceneValues.h"
+#include "engine/gui/Button.h"
+#include "engine/gui/Image.h"
+#include "export/Screenshoter.h"
+#include "export/TransparencyCapture.h"
+#include "model/Layers.h"
+#include "platform/services/DesktopAlertDialog.h"
+#include "platform/services/DesktopShareSheet.h"
+#include "scene/AppServices.h"
+#include "scene/InterfaceArt.h"
+#include "scene/MenuPanelBuilder.h"
+#include "scene/SceneWidgets.h"
+#include "ui/Theme.h"
+
+namespace scene {
+
+namespace {
+
+constexpr float barWidth = 760;
+constexpr float barHeight = 44;
+
+engine::Image& Fill(engine::GameObject& object, std::shared_ptr<engine::Sprite> sprite, engine::Color colour) {
+    auto& image = object.AddComponent<engine::Image>();
+    if (sprite && !sprite->Border().IsZero())
+        image.SetType(engine::Image::Type::Sliced);
+    image.SetSprite(std::move(sprite));
+    image.SetColor(colour);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+// The overlay shades the whole editor and catches every press while the export runs; the bar grows
+// from its left end as the progress scales it.
+engine::GameObject& BuildOverlay(engine::Engine& engine, engine::GameObject& canvas, model::Layers& layers,
+                                 InterfaceArt& art) {
+    engine::GameObject& overlay = engine.CreateObject("exporter", &canvas);
+    overlay.Transform().Stretch();
+    Fill(overlay, nullptr, {0, 0, 0, 0.45f}).SetRaycastTarget(true);
+    engine::GameObject& panel = engine.CreateObject("ExportPanel", &overlay);
+    panel.Transform().SetSizeDelta({barWidth + 120, barHeight + 120});
+    Fill(panel, art.Get("panel"), ui::Theme::Icon());
+    engine::GameObject& track = engine.CreateObject("ProgressTrack", &panel);
+    track.Transform().SetSizeDelta({barWidth, barHeight});
+    Fill(track, art.Get("progress_back"), ui::Theme::IconBackground());
+    engine::GameObject& bar = engine.CreateObject("ProgressBar", &track);
+    bar.Transform().SetAnchors({0, 0}, {0, 1});
+    bar.Transform().SetPivot({0, 0.5f});
+    bar.Transform().SetSizeDelta({barWidth, 0});
+    bar.Transform().SetLocalScale({0, 1, 1});
+    Fill(bar, art.Get("progress_fill"), ui::Theme::Border());
+    overlay.SetActive(false);
+    layers.exporter = &overlay;
+    layers.ProgressBar = &bar;
+    return overlay;
+}
+
+// A menu button named after the hub operation it calls, its label localised by the key `labelKey`.
+void AddMenuButton(MenuPanelBuilder& menu, engine::GameObject& canvas, const std::string& name,
+                   const std::string& labelKey, const std::string& text, std::shared_ptr<engine::Sprite> icon,
+                   std::function<void()> action) {
+    engine::Button& button = menu.AddButton(name, text, std::move(icon), std::move(action));
+    if (engine::GameObject* label = button.Object().FindChild("Text")) {
+        label->SetName(labelKey);
+        SceneWidgets::Localise(canvas, *label);
+    }
+}
+
+void BindValues(engine::SceneValues& values, TransparencyCapture& capture) {
+    values.Bind("TransparencyCapture.ANDROIDstoreLink", capture.ANDROIDstoreLink);
+    values.Bind("TransparencyCapture.IOSstoreLink", capture.IOSstoreLink);
+    values.Bind("TransparencyCapture.DESKTOPstoreLink", capture.DESKTOPstoreLink);
+    values.Bind("TransparencyCapture.addtextPlaceholder", capture.addtextPlaceholder);
+}
+
+} // namespace
+
+TransparencyCapture& ExportOverlayBuilder::Build(engine::Engine& engine, engine::GameObject& canvas,
+                                                 model::Layers& layers, const AppServices& appServices,
+                                                 engine::SceneValues& values, InterfaceArt& art,
+                                                 MenuPanelBuilder& menu) {
+    model::Layers* hub = &layers;
+    AddMenuButton(menu, canvas, "ExportAvatar", "exportbutton", "Export", art.Get("icon_export"),
+                  [hub] { hub->ExportAvatar(); });
+    AddMenuButton(menu, canvas, "ShareAvatar", "sharebutton", "Share", art.Get("icon_share"),
+                  [hub] { hub->ShareAvatar(); });
+    engine::GameObject& object = engine.CreateObject("TransparencyCapture", &canvas);
+    auto& capture = object.AddComponent<TransparencyCapture>();
+    object.AddComponent<Screenshoter>();
+    BuildOverlay(engine, canvas, layers, art);
+    // The system dialogs come last, so that they cover the overlay too.
+    capture.services.gallery = appServices.exportGallery;
+    capture.services.galleryAccess = appServices.exportGalleryAccess;
+    capture.services.shareSheet = &platform::DesktopShareSheet::Create(engine, canvas);
+    capture.services.alertDialog = &platform::DesktopAlertDialog::Create(engine, canvas);
+    layers.transparencyCapture = &capture;
+    BindValues(values, capture);
+    return capture;
+}
+
+} // namespace scene

@@ -1,0 +1,350 @@
+// The export in the running app: the progress it reports, the gallery save and its alert, a refused
+// or failing gallery, the share sheet, pictures that never replace one another, and the S key capture.
+
+#include "ExportCatalogue.h"
+
+#include "engine/automation/ScriptRunner.h"
+#include "engine/gui/Image.h"
+#include "engine/image/ImageCodec.h"
+#include "platform/services/DesktopShareSheet.h"
+#include "ui/Utils.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+using apptest::ExportRun;
+
+// Runs script lines; the test fails with the runner's message when one does not run.
+void RunLines(ExportRun& app, const std::string& lines) {
+    std::istringstream script(lines);
+    std::ostringstream errors;
+    ASSERT_EQ(app.Script().Run(script, "test", errors), 0) << errors.str();
+}
+
+// The values the export reports, computed as it steps: one per layer index, then the fixed stages.
+std::vector<float> ExpectedProgress(size_t layers, bool share) {
+    std::vector<float> values{0};
+    float progress = 0;
+    for (size_t i = 0; i < layers; ++i)
+        values.push_back(progress += 0.9f / float(layers));
+    values.insert(values.end(), {0.8f, 0.83f});
+    if (share)
+        values.insert(values.end(), {0.84f, 0.86f, 0.88f});
+    values.insert(values.end(), {0.9f, 0.91f, 0.92f, 1});
+    return values;
+}
+
+// Opens the menu and presses one of its buttons, as a person would.
+void PressMenuButton(ExportRun& app, const std::string& name) {
+    app.Script().TapObject("menuButton");
+    app.Script().Frames(1);
+    app.Script().TapObject(name);
+}
+
+long CountLogged(const ExportRun& app, const std::string& line) {
+    auto lines = app.LogLines();
+    return std::count(lines.begin(), lines.end(), line);
+}
+
+bool LoggedStartingWith(const ExportRun& app, const std::string& start) {
+    for (const std::string& line : app.LogLines())
+        if (line.rfind(start, 0) == 0)
+            return true;
+    return false;
+}
+
+TEST(ExportApp, ReportsEveryProgressValueInOrderAndWaitsForEachImage) {
+    struct Case {
+        const char* name;
+        bool share;
+    };
+    for (const Case& c : {Case{"save", false}, Case{"share", true}}) {
+        SCOPED_TRACE(c.name);
+        ExportRun app;
+        std::vector<float>& progress = app.RecordProgress();
+        ASSERT_EQ(app.Hub().loadedParts.size(), 4u);
+        c.share ? app.Hub().ShareAvatar() : app.Hub().ExportAvatar();
+        EXPECT_NE(app.Find("exporter"), nullptr) << "the overlay shows as the export starts";
+        // One layer before the base (0.1 s) and two merged images (0.5 s each): not done before 1.1 s.
+        app.Script().Wait(1.05);
+        EXPECT_NE(app.Find("exporter"), nullptr);
+        ASSERT_FALSE(progress.empty());
+        EXPECT_LT(progress.back(), 1);
+        app.Script().Wait(0.2);
+        EXPECT_EQ(progress, ExpectedProgress(4, c.share));
+        EXPECT_EQ(app.Find("exporter"), nullptr) << "the overlay is hidden at the end";
+        EXPECT_EQ(app.Hub().TransformProgressBar->LocalScale().x, 1);
+    }
+}
+
+TEST(ExportApp, SavesOneRgbaPictureToTheGalleryAndItsAlertLeadsToTheInterstitial) {
+    ExportRun app;
+    std::vector<float>& progress = app.RecordProgress();
+    PressMenuButton(app, "ExportAvatar");
+    app.Script().Wait(2);
+    std::vector<std::filesystem::path> files = app.GalleryFiles();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_TRUE(
+        std::regex_match(files[0].filename().string(), std::regex(R"(avatar-\d\d\.\d\d\.\d{4}-\d\d\.\d\d\.\d\d\.png)")))
+        << files[0];
+    auto png = engine::ReadFileBytes(files[0]);
+    ASSERT_TRUE(png);
+    engine::ImageCodec::Picture picture = engine::ImageCodec::Decode(*png);
+    EXPECT_EQ(picture.width, 1024);
+    EXPECT_EQ(picture.height, 1024);
+    EXPECT_EQ((*png)[25], 6) << "colour type RGBA";
+    EXPECT_TRUE(app.Logged("Save image to gallery finished successfully."));
+    EXPECT_EQ(TransparencyCapture::lastGirlPath, (app.DataFolder() / files[0].filename()).string());
+
+    ASSERT_NE(app.Find("AlertDialog"), nullptr);
+    EXPECT_EQ(app.LabelText("Title"), "Avatar saved");
+    EXPECT_EQ(app.LabelText("Message"), "Your avatar has been saved to the gallery.");
+    // Opening the menu asked for one already; the dialog's button asks for one more.
+    const long interstitials = CountLogged(app, "Interstitial requested");
+    progress.clear();
+    app.Script().TapObject("OK");
+    app.Script().Frames(1);
+    EXPECT_EQ(app.Find("AlertDialog"), nullptr);
+    EXPECT_EQ(CountLogged(app, "Interstitial requested"), interstitials + 1);
+    EXPECT_EQ(progress, std::vector<float>{1});
+}
+
+// What the avatar shows: every drawn layer's parts, and the colour and sprite of each of its images.
+std::vector<std::string> AvatarState(ExportRun& app) {
+    std::vector<std::string> state;
+    for (const model::Layer* layer : app.Hub().loadedParts) {
+        std::string line = layer->title + ":";
+        for (int part : layer->GetCurrentParts())
+            line += " " + std::to_string(part);
+        for (const engine::Image* image : layer->images)
+            line += " [" + image->GetSprite()->Name() + " " + ui::Utils::ColorToArray(image->GetColor()) + "]";
+        state.push_back(line);
+    }
+    return state;
+}
+
+// The bytes of a screenshot inside a screen rectangle (origin top left).
+std::vector<uint8_t> Pixels(const std::filesystem::path& screenshot, engine::Rect area) {
+    engine::Texture picture(1, 1);
+    picture.LoadImage(*engine::ReadFileBytes(screenshot));
+    std::vector<uint8_t> bytes;
+    std::span<const uint8_t> all = picture.Bytes();
+    int x0 = std::max(0, int(area.x)), x1 = std::min(picture.Width(), int(area.x + area.width));
+    int y0 = std::max(0, int(area.y)), y1 = std::min(picture.Height(), int(area.y + area.height));
+    for (int y = y0; y < y1; ++y)
+        bytes.insert(bytes.end(), all.begin() + (size_t(y) * picture.Width() + x0) * 4,
+                     all.begin() + (size_t(y) * picture.Width() + x1) * 4);
+    return bytes;
+}
+
+TEST(ExportApp, TheAvatarOnScreenIsTheSameAfterTheExport) {
+    for (bool share : {false, true}) {
+        SCOPED_TRACE(share ? "share" : "save");
+        ExportRun app;
+        app.LayerNamed("face").SetColor("skin", {0.9f, 0.75f, 0.6f, 1});
+        model::Layer& stars = app.LayerNamed("stars");
+        stars.SetPart(2);
+        stars.SetPart(0);
+        stars.SetColor("stars", {0.2f, 0.4f, 1, 1});
+        stars.SetColor("stars_2", {1, 0.2f, 0.2f, 0.8f});
+        app.Script().Frames(1);
+        const std::vector<std::string> before = AvatarState(app);
+        const std::filesystem::path screenBefore = app.DataFolder() / "before.png";
+        const std::filesystem::path screenAfter = app.DataFolder() / "after.png";
+        app.Script().WriteScreenshot(screenBefore.string());
+        share ? app.Hub().ShareAvatar() : app.Hub().ExportAvatar();
+        app.Script().Wait(3);
+        app.Script().TapObject(share ? "CloseShareSheet" : "OK");
+        app.Script().Frames(1);
+        EXPECT_EQ(AvatarState(app), before);
+        app.Script().WriteScreenshot(screenAfter.string());
+        // The avatar's square, pixel for pixel; the grid's scroll indicator may be fading elsewhere.
+        engine::Rect square = app.Find("Layers")->Transform().ScreenRect();
+        EXPECT_GT(square.width, 100);
+        EXPECT_EQ(Pixels(screenAfter, square), Pixels(screenBefore, square));
+    }
+}
+
+TEST(ExportApp, RefusedGalleryAccessShowsNothingAndSavesNothing) {
+    struct Case {
+        const char* name;
+        platform::GalleryAccessStatus launchAnswer;
+        std::string scriptLines;
+    };
+    const Case cases[] = {
+        {"denied by a script line", platform::GalleryAccessStatus::Authorised, "gallery-access denied\n"},
+        {"restricted from the launch", platform::GalleryAccessStatus::Restricted, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExportRun app([&](launch::LaunchOptions& options) { options.galleryAccess = c.launchAnswer; });
+        RunLines(app, c.scriptLines);
+        app.Hub().ExportAvatar();
+        app.Script().Wait(2);
+        EXPECT_TRUE(app.GalleryFiles().empty());
+        EXPECT_EQ(app.Find("AlertDialog"), nullptr);
+        EXPECT_FALSE(LoggedStartingWith(app, "Save image to gallery"));
+        EXPECT_EQ(app.Find("exporter"), nullptr);
+    }
+}
+
+TEST(ExportApp, AFailedSaveLogsItsErrorAndShowsNoAlert) {
+    ExportRun app([](launch::LaunchOptions& options) {
+        // The gallery folder would have to be made inside a plain file.
+        std::filesystem::path blocker = options.dataFolder.parent_path() / "blocker";
+        engine::WriteFileAtomically(blocker, std::string_view("not a folder"));
+        options.galleryFolder = blocker / "gallery";
+    });
+    app.Hub().ExportAvatar();
+    app.Script().Wait(2);
+    const std::string prefix = "Save image to gallery failed with error. Error: ";
+    bool failed = false;
+    for (const std::string& line : app.LogLines())
+        failed |= line.rfind(prefix, 0) == 0 && line.size() > prefix.size();
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(app.Logged("Save image to gallery finished successfully."));
+    EXPECT_EQ(app.Find("AlertDialog"), nullptr);
+    EXPECT_EQ(app.Find("exporter"), nullptr);
+}
+
+TEST(ExportApp, SharingShowsTheSheetWithAnOpaqueJpegAndTheStorePageOfThePlatform) {
+    struct Case {
+        const char* name;
+        engine::PlatformKind platform;
+        std::vector<std::string> values;
+        std::string address;
+    };
+    const Case cases[] = {
+        {"desktop default", engine::PlatformKind::Desktop, {}, "https://example.invalid/apps/details?id="},
+        {"android",
+         engine::PlatformKind::Android,
+         {"TransparencyCapture.ANDROIDstoreLink=https://store.invalid/a?id="},
+         "https://store.invalid/a?id="},
+        {"ios",
+         engine::PlatformKind::Ios,
+         {"TransparencyCapture.IOSstoreLink=https://store.invalid/i/"},
+         "https://store.invalid/i/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExportRun app([&](launch::LaunchOptions& options) {
+            options.platform = c.platform;
+            options.sceneValues = c.values;
+        });
+        PressMenuButton(app, "ShareAvatar");
+        app.Script().Wait(2);
+        std::string expected =
+            "I made this avatar in Avatar Maker! Make yours: " + c.address + app.Engine().App().PackageIdentifier();
+        ASSERT_NE(app.Find("ShareSheet"), nullptr);
+        EXPECT_EQ(app.LabelText("SharedText"), expected);
+        EXPECT_TRUE(app.GalleryFiles().empty()) << "sharing saves nothing to the gallery";
+        EXPECT_EQ(TransparencyCapture::lastGirlPath, (app.DataFolder() / "shared-avatar.png").string());
+
+        auto jpeg = engine::ReadFileBytes(app.DataFolder() / platform::DesktopShareSheet::sharedFileName);
+        ASSERT_TRUE(jpeg);
+        ASSERT_GE(jpeg->size(), 2u);
+        EXPECT_EQ((*jpeg)[0], 0xFF);
+        EXPECT_EQ((*jpeg)[1], 0xD8);
+        engine::ImageCodec::Picture picture = engine::ImageCodec::Decode(*jpeg);
+        EXPECT_EQ(picture.width, 1024);
+        bool opaque = true;
+        for (size_t i = 3; i < picture.rgba.size(); i += 4)
+            opaque &= picture.rgba[i] == 255;
+        EXPECT_TRUE(opaque);
+    }
+}
+
+TEST(ExportApp, TheShareSheetOpensTheFolderWithoutAShellAndCloses) {
+    ExportRun app;
+    app.Hub().ShareAvatar();
+    app.Script().Wait(2);
+    app.Script().TapObject("OpenFolder");
+    EXPECT_TRUE(app.Logged("Open URL: " + platform::DesktopShareSheet::FolderAddress(app.DataFolder())));
+    app.Script().TapObject("CloseShareSheet");
+    app.Script().Frames(1);
+    EXPECT_EQ(app.Find("ShareSheet"), nullptr);
+}
+
+TEST(ExportApp, ExportsInTheSameSecondKeepEveryPicture) {
+    ExportRun app;
+    // Every name the next half minute could give is taken already, as by exports a moment ago.
+    std::filesystem::create_directories(app.options.galleryFolder);
+    auto now = std::chrono::system_clock::now();
+    std::vector<std::filesystem::path> earlier;
+    for (int k = -1; k < 30; ++k) {
+        auto name = TransparencyCapture::GetImageFullPath(app.options.galleryFolder, now + std::chrono::seconds(k));
+        if (std::find(earlier.begin(), earlier.end(), name) == earlier.end()) {
+            engine::WriteFileAtomically(name, std::string_view("earlier"));
+            earlier.push_back(name);
+        }
+    }
+    for (int round = 0; round < 2; ++round) {
+        app.Hub().ExportAvatar();
+        app.Script().Wait(2);
+        app.Script().TapObject("OK");
+    }
+    std::vector<std::filesystem::path> files = app.GalleryFiles();
+    EXPECT_EQ(files.size(), earlier.size() + 2);
+    for (const auto& file : earlier)
+        EXPECT_EQ(engine::ReadFileText(file), "earlier") << file;
+    for (const auto& file : files) {
+        if (std::find(earlier.begin(), earlier.end(), file) == earlier.end()) {
+            EXPECT_NO_THROW(engine::ImageCodec::Decode(*engine::ReadFileBytes(file))) << file;
+        }
+    }
+}
+
+TEST(ExportApp, WithoutADrawableLayerTheOverlayHidesAndNoPictureIsMade) {
+    apptest::CatalogueFixture fixture;
+    fixture.Xml("<parts><part file=\"hat\" z=\"0\" nullable=\"true\" /></parts>");
+    fixture.Previews("hat", 0, 1);
+    ExportRun app([&](launch::LaunchOptions& options) { options.assetsFolder = fixture.folder.path; });
+    std::vector<float>& progress = app.RecordProgress();
+    app.Hub().ExportAvatar();
+    app.Script().Wait(1);
+    EXPECT_EQ(progress, (std::vector<float>{0, 0.9f, 1}));
+    EXPECT_TRUE(app.Logged("Export found no drawable layer: no picture is made"));
+    EXPECT_EQ(app.Find("exporter"), nullptr);
+    EXPECT_TRUE(app.GalleryFiles().empty());
+    EXPECT_EQ(app.Find("AlertDialog"), nullptr);
+}
+
+TEST(ExportApp, AFaultInsideTheExportIsLoggedAndTheOverlayStillHides) {
+    // The catalogue without its string tables: the share text cannot be made.
+    enginetest::TemporaryFolder assets;
+    std::filesystem::copy(apptest::ExportCatalogue().folder.path, assets.path,
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(assets.path / "Localization");
+    ExportRun app([&](launch::LaunchOptions& options) { options.assetsFolder = assets.path; });
+    std::vector<float>& progress = app.RecordProgress();
+    app.Hub().ShareAvatar();
+    app.Script().Wait(2);
+    EXPECT_TRUE(LoggedStartingWith(app, "Export failed: "));
+    EXPECT_EQ(app.Find("exporter"), nullptr);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), 1);
+    EXPECT_EQ(app.Find("ShareSheet"), nullptr);
+}
+
+TEST(ExportApp, TheSKeyCapturesTheScreenIntoTheDataFolder) {
+    ExportRun app;
+    app.Script().Wait(0.5);
+    RunLines(app, "key s\n");
+    std::vector<std::filesystem::path> captures;
+    for (const auto& entry : std::filesystem::directory_iterator(app.DataFolder()))
+        if (entry.path().filename().string().rfind("Screenshot", 0) == 0)
+            captures.push_back(entry.path());
+    ASSERT_EQ(captures.size(), 1u);
+    EXPECT_TRUE(std::regex_match(captures[0].filename().string(), std::regex(R"(Screenshot\d+(\.\d+)?\.png)")))
+        << captures[0];
+    engine::ImageCodec::Picture picture = engine::ImageCodec::Decode(*engine::ReadFileBytes(captures[0]));
+    EXPECT_EQ(picture.width, 540);
+    EXPECT_EQ(picture.height, 960);
+}
+
+} // namespace
