@@ -1,24 +1,12 @@
 #include "scene/ColorPickerLayout.h"
 
+#include "scene/SceneWidgets.h"
+
 #include "engine/scene/CloneMap.h"
 
 #include <algorithm>
 
 namespace scene {
-
-namespace {
-
-// Places a rectangle by its top-left corner, in units from the top-left corner of its parent.
-void PlaceTopLeft(engine::RectTransform* rect, float x, float y, float width, float height) {
-    if (!rect)
-        return;
-    rect->SetAnchors({0, 1}, {0, 1});
-    rect->SetPivot({0, 1});
-    rect->SetAnchoredPosition({x, -y});
-    rect->SetSizeDelta({std::max(width, 0.0f), std::max(height, 0.0f)});
-}
-
-} // namespace
 
 void ColorPickerLayout::OnFrame() {
     if (Transform().GetRect().Size() != arrangedFor)
@@ -32,8 +20,8 @@ void ColorPickerLayout::Arrange() {
     float colorsHeight = std::clamp(size.y * 0.24f, 120.0f, 170.0f);
     float top = size.y - colorsHeight - 3 * pad;
     float side = std::max(0.0f, std::min(top, size.x - 5 * pad - hueWidth - minimumColumnWidth));
-    PlaceTopLeft(square, pad, pad, side, side);
-    PlaceTopLeft(hue, pad + side + pad, pad - hueEndInset, hueWidth, side + 2 * hueEndInset);
+    SceneWidgets::PlaceTopLeft(square, pad, pad, side, side);
+    SceneWidgets::PlaceTopLeft(hue, pad + side + pad, pad - hueEndInset, hueWidth, side + 2 * hueEndInset);
 
     float columnX = pad + side + pad + hueWidth + pad;
     float columnWidth = size.x - columnX - pad;
@@ -53,14 +41,14 @@ void ColorPickerLayout::Arrange() {
     }
     rowHeight = std::clamp(rowHeight, 0.0f, maximumRowHeight);
     for (size_t i = 0; i < rows.size(); ++i)
-        PlaceTopLeft(rows[i], rowsX, rowsY + rowHeight * static_cast<float>(i), rowsWidth, rowHeight);
+        SceneWidgets::PlaceTopLeft(rows[i], rowsX, rowsY + rowHeight * static_cast<float>(i), rowsWidth, rowHeight);
 
-    PlaceTopLeft(swatch, columnX, pad, swatchSize, swatchSize);
-    PlaceTopLeft(hex, columnX + swatchSize + pad, pad, columnWidth - swatchSize - pad, swatchSize);
+    SceneWidgets::PlaceTopLeft(swatch, columnX, pad, swatchSize, swatchSize);
+    SceneWidgets::PlaceTopLeft(hex, columnX + swatchSize + pad, pad, columnWidth - swatchSize - pad, swatchSize);
     for (engine::RectTransform* toggle : toggles)
-        PlaceTopLeft(toggle, columnX, pad + swatchSize + pad, toggleWidth, toggleHeight);
+        SceneWidgets::PlaceTopLeft(toggle, columnX, pad + swatchSize + pad, toggleWidth, toggleHeight);
 
-    PlaceTopLeft(colors, pad, size.y - pad - colorsHeight, size.x - 2 * pad, colorsHeight);
+    SceneWidgets::PlaceTopLeft(colors, pad, size.y - pad - colorsHeight, size.x - 2 * pad, colorsHeight);
 }
 
 void ColorPickerLayout::RemapReferences(const engine::CloneMap& map) {

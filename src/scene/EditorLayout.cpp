@@ -1,25 +1,12 @@
 #include "scene/EditorLayout.h"
 
+#include "scene/SceneWidgets.h"
 #include "ui/TabViewController.h"
 #include "ui/TableViewController.h"
 
 #include <algorithm>
 
 namespace scene {
-
-namespace {
-
-// Places a rectangle by its top-left corner, in units from the top-left corner of its parent.
-void PlaceTopLeft(engine::RectTransform* rect, float x, float y, float width, float height) {
-    if (!rect)
-        return;
-    rect->SetAnchors({0, 1}, {0, 1});
-    rect->SetPivot({0, 1});
-    rect->SetAnchoredPosition({x, -y});
-    rect->SetSizeDelta({std::max(width, 0.0f), std::max(height, 0.0f)});
-}
-
-} // namespace
 
 void EditorLayout::Arrange() {
     if (!canvasRect)
@@ -31,16 +18,17 @@ void EditorLayout::Arrange() {
     if (width > height) {
         side = std::min(height - bannerHeight, width * 0.5f);
         float left = width - side;
-        PlaceTopLeft(avatarArea, left, 0, side, side);
-        PlaceTopLeft(tabStrip, 0, 0, left, tabStripHeight);
-        PlaceTopLeft(grid, 0, tabStripHeight, left, height - tabStripHeight - bannerHeight);
+        SceneWidgets::PlaceTopLeft(avatarArea, left, 0, side, side);
+        SceneWidgets::PlaceTopLeft(tabStrip, 0, 0, left, tabStripHeight);
+        SceneWidgets::PlaceTopLeft(grid, 0, tabStripHeight, left, height - tabStripHeight - bannerHeight);
     } else {
         side = std::min(width, height * 0.45f);
-        PlaceTopLeft(avatarArea, (width - side) / 2, 0, side, side);
-        PlaceTopLeft(tabStrip, 0, side, width, tabStripHeight);
-        PlaceTopLeft(grid, 0, side + tabStripHeight, width, height - side - tabStripHeight - bannerHeight);
+        SceneWidgets::PlaceTopLeft(avatarArea, (width - side) / 2, 0, side, side);
+        SceneWidgets::PlaceTopLeft(tabStrip, 0, side, width, tabStripHeight);
+        SceneWidgets::PlaceTopLeft(grid, 0, side + tabStripHeight, width,
+                                   height - side - tabStripHeight - bannerHeight);
     }
-    PlaceTopLeft(bannerStrip, 0, height - bannerHeight, width, bannerHeight);
+    SceneWidgets::PlaceTopLeft(bannerStrip, 0, height - bannerHeight, width, bannerHeight);
     if (palette && grid) {
         palette->SetAnchors(grid->AnchorMin(), grid->AnchorMax());
         palette->SetPivot(grid->Pivot());

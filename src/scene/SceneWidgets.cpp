@@ -65,4 +65,13 @@ void SceneWidgets::Localise(engine::GameObject& sceneRoot, engine::GameObject& o
     localise->goArray.push_back(&object);
 }
 
+void SceneWidgets::PlaceTopLeft(engine::RectTransform* rect, float x, float y, float width, float height) {
+    if (!rect)
+        return;
+    rect->SetAnchors({0, 1}, {0, 1});
+    rect->SetPivot({0, 1});
+    rect->SetAnchoredPosition({x, -y});
+    rect->SetSizeDelta({std::max(width, 0.0f), std::max(height, 0.0f)});
+}
+
 } // namespace scene

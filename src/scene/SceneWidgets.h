@@ -13,6 +13,7 @@ class Engine;
 class GameObject;
 class Image;
 class Label;
+class RectTransform;
 } // namespace engine
 
 namespace scene {
@@ -33,6 +34,9 @@ public:
     // A button on `object` drawn with `art`, its label in a "Text" child; a press calls `onClick`.
     static engine::Button& MakeButton(engine::GameObject& object, std::shared_ptr<engine::Sprite> art,
                                       const std::string& text, std::function<void()> onClick);
+    // Places a rectangle by its top-left corner, in units from the top-left corner of its parent; a
+    // negative size counts as 0. Does nothing without a rectangle.
+    static void PlaceTopLeft(engine::RectTransform* rect, float x, float y, float width, float height);
     // When the object's name is a key of the string tables, the scene's LocalizationUI (on `sceneRoot`,
     // made on first use) writes the key's text into the object's label on its first frame.
     static void Localise(engine::GameObject& sceneRoot, engine::GameObject& object);
