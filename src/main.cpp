@@ -6,8 +6,8 @@
 
 #include <filesystem>
 #include <iostream>
+#include <random>
 #include <system_error>
-#include <unistd.h>
 
 namespace {
 
@@ -30,7 +30,7 @@ std::filesystem::path FindAssets(const launch::LaunchOptions& options, const cha
 // headless, on a data folder of its own that is removed afterwards.
 int PrintHelp(launch::LaunchOptions options) {
     std::filesystem::path scratch =
-        std::filesystem::temp_directory_path() / ("avatar-maker-help-" + std::to_string(getpid()));
+        std::filesystem::temp_directory_path() / ("avatar-maker-help-" + std::to_string(std::random_device{}()));
     options.headless = true;
     options.echoLog = false;
     options.dataFolder = scratch;
