@@ -105,3 +105,24 @@ TEST(ButtonColours, TheTargetShowsTheStateColourAndFadesToIt) {
     engine.Frames(12);
     EXPECT_EQ(image.DrawColor(), disabled) << "a disabled button does not show presses";
 }
+
+TEST(LayoutGroups, AColumnTallerThanItsParentScalesDownToFitWithItsMargin) {
+    struct Case {
+        int rows;
+        float wantScale;
+    };
+    // The 1000-unit group holds a column of 100-unit rows; 24 units of margin leave 952 of room.
+    for (Case c : {Case{4, 1.0f}, Case{14, 952.0f / 1400.0f}}) {
+        LayoutScene scene(0);
+        GameObject& column = scene.engine->CreateObject("column", &scene.group);
+        column.Transform().SetSizeDelta({300, 0});
+        for (int i = 0; i < c.rows; ++i)
+            scene.engine->CreateObject("row", &column).Transform().SetSizeDelta({300, 100});
+        auto& stack = column.AddComponent<LinearLayoutGroup>(LinearLayoutGroup::Direction::Vertical);
+        stack.fitContent = true;
+        stack.fitInParentMargin = 24;
+        scene.engine.Frames(1);
+        EXPECT_NEAR(column.Transform().LocalScale().x, c.wantScale, 1e-4) << c.rows;
+        EXPECT_LE(column.Transform().ScreenRect().height, 952.0f + 1e-2) << c.rows;
+    }
+}

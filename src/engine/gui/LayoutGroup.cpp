@@ -55,8 +55,8 @@ void LinearLayoutGroup::Arrange() {
 
     if (fitContent) {
         float wanted = total + (vertical ? padding.top + padding.bottom : padding.left + padding.right);
-        Transform().SetSizeWithCurrentAnchors(vertical ? RectTransform::Axis::Vertical : RectTransform::Axis::Horizontal,
-                                         wanted);
+        Transform().SetSizeWithCurrentAnchors(
+            vertical ? RectTransform::Axis::Vertical : RectTransform::Axis::Horizontal, wanted);
         own = Transform().GetRect();
     }
     Vec2 align = AlignmentFractions();
@@ -80,14 +80,16 @@ void GridLayoutGroup::Arrange() {
     auto children = ArrangedChildren();
     Rect own = Transform().GetRect();
     float innerWidth = own.width - padding.left - padding.right;
-    int perRow = columns > 0 ? columns
-                             : std::max(1, static_cast<int>(std::floor((innerWidth + spacing.x) / (cellSize.x + spacing.x))));
+    int perRow = columns > 0
+                     ? columns
+                     : std::max(1, static_cast<int>(std::floor((innerWidth + spacing.x) / (cellSize.x + spacing.x))));
     int count = static_cast<int>(children.size());
     int rows = (count + perRow - 1) / perRow;
     float blockWidth = perRow * cellSize.x + (perRow - 1) * spacing.x;
     float blockHeight = rows * cellSize.y + std::max(0, rows - 1) * spacing.y;
     if (fitContent) {
-        Transform().SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, blockHeight + padding.top + padding.bottom);
+        Transform().SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical,
+                                              blockHeight + padding.top + padding.bottom);
         own = Transform().GetRect();
     }
     Vec2 align = AlignmentFractions();
@@ -105,12 +107,29 @@ void ArrangeTree(GameObject& object) {
     if (!object.ActiveInHierarchy() || object.IsDestroyed())
         return;
     for (auto& component : object.Components())
-        if (auto* group = dynamic_cast<LayoutGroup*>(component.get()); group && group->Enabled())
+        if (auto* group = dynamic_cast<LayoutGroup*>(component.get()); group && group->Enabled()) {
             group->Arrange();
+            group->FitInParent();
+        }
     for (size_t i = 0; i < object.ChildCount(); ++i)
         ArrangeTree(object.Child(i));
 }
 } // namespace
+
+void LayoutGroup::FitInParent() {
+    RectTransform* parent = Transform().Parent();
+    if (fitInParentMargin < 0 || !parent)
+        return;
+    Rect own = Transform().GetRect();
+    Rect room = parent->GetRect();
+    float scale = 1;
+    if (own.width > 0)
+        scale = std::min(scale, (room.width - 2 * fitInParentMargin) / own.width);
+    if (own.height > 0)
+        scale = std::min(scale, (room.height - 2 * fitInParentMargin) / own.height);
+    scale = std::max(scale, 0.0f);
+    Transform().SetLocalScale({scale, scale, 1});
+}
 
 void RunLayoutPass(SceneGraph& scene) {
     for (auto& root : scene.Roots())
