@@ -81,7 +81,8 @@ def _preview(out, title, index):
     layer = layers_by_title()[title]
     pieces = previews.recipe(layer, index, previews.silhouette_pieces())
     own = [layer.parts[index][leaf.title] for leaf in layer.leaves]
-    previews.write_preview(os.path.join(out, "p", f"{title}_{index}.png"), pieces, layer.frame, own)
+    previews.write_preview(os.path.join(out, "p", f"{title}_{index}.png"), pieces, layer.frame, own,
+                           layer.preview_inset)
     return f"{title}_{index}"
 
 

@@ -44,6 +44,7 @@ class Layer:
     frame: Frame = None          # None frames each part around its drawn pixels
     silhouette: bool = False     # a plain face and shoulders behind the part in its preview
     part_tints: list = None      # per part colour for previews, overriding the tag colours
+    preview_inset: int = 0       # transparent rim, in preview pixels, around an opaque preview
     icon_part: int = 0           # the part the layer's tab icons show
 
     @property
@@ -63,7 +64,7 @@ def _single(drawings, title):
 
 def layers():
     return [
-        Layer("background", 0, _single(background.parts(), "background"), frame=Frame(0, 0, 1024),
+        Layer("background", 0, _single(background.parts(), "background"), frame=Frame(0, 0, 1024), preview_inset=14,
               icon_part=10),
         Layer("body", 20, _single(body.parts(), "body"), tag="skin", frame=Frame(212, 424, 600)),
         Layer("head", 40, _single(head.parts(), "head"), tag="skin", colorize=True, frame=Frame(222, 130, 580)),

@@ -4,7 +4,7 @@ The app shows previews untinted, so recolourable pieces are tinted here in a def
 colour, and small parts get a plain face behind them so that they read as what they are.
 """
 
-from PIL import Image
+from PIL import Image, ImageDraw
 
 from . import raster, tones
 from .catalogue import Frame
@@ -55,7 +55,20 @@ def compose(pieces, frame, size=SIZE):
     return picture
 
 
-def write_preview(path, pieces, frame, own_drawings):
+def inset(picture, rim):
+    """The picture shrunk into a rounded tile with a transparent rim, so that the grid's selection
+    highlight, drawn behind a preview, shows around a preview that covers its whole cell."""
+    side = picture.width - 2 * rim
+    tile = picture.resize((side, side), Image.LANCZOS)
+    mask = Image.new("L", (side, side), 0)
+    ImageDraw.Draw(mask).rounded_rectangle((0, 0, side - 1, side - 1), radius=side // 10, fill=255)
+    framed = Image.new("RGBA", picture.size, (0, 0, 0, 0))
+    framed.paste(tile, (rim, rim), mask)
+    return framed
+
+
+def write_preview(path, pieces, frame, own_drawings, rim=0):
     """Worker task: renders and writes one preview."""
     frame = frame or auto_frame(own_drawings)
-    raster.save_png(compose(pieces, frame), path)
+    picture = compose(pieces, frame)
+    raster.save_png(inset(picture, rim) if rim else picture, path)
