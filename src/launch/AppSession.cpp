@@ -37,14 +37,9 @@ engine::EngineOptions EngineOptionsFor(const LaunchOptions& options, platform::S
 } // namespace
 
 AppSession::AppSession(const LaunchOptions& options) {
-    PlatformBackends backends = CreatePlatformBackends(options);
-    system = std::move(backends.system);
-    display = std::move(backends.display);
-    text = std::move(backends.text);
-    gallery = std::move(backends.gallery);
-    exportGallery = std::move(backends.exportGallery);
-    exportGalleryAccess = std::move(backends.exportGalleryAccess);
-    engine = std::make_unique<engine::Engine>(EngineOptionsFor(options, *system), *display, *text, *system);
+    backends = CreatePlatformBackends(options);
+    engine = std::make_unique<engine::Engine>(EngineOptionsFor(options, *backends.system), *backends.display,
+                                              *backends.text, *backends.system);
     engine->Log().SetEcho(options.echoLog);
     if (!options.logFile.empty())
         engine->Log().SetFile(options.logFile);
@@ -54,9 +49,9 @@ AppSession::AppSession(const LaunchOptions& options) {
     engine::GameObject& root = engine->CreateObject("Scene");
     root.SetActive(false);
     scene::AppServices services;
-    services.gallery = gallery.get();
-    services.exportGallery = exportGallery.get();
-    services.exportGalleryAccess = exportGalleryAccess.get();
+    services.gallery = backends.gallery.get();
+    services.exportGallery = backends.exportGallery.get();
+    services.exportGalleryAccess = backends.exportGalleryAccess.get();
     scene::BuildAppScene(*engine, root, values, services);
     try {
         values.Apply(options.sceneValues);
@@ -74,13 +69,13 @@ void AppSession::AddGalleryCommands() {
                        [this](const Arguments& a) {
                            if (a.size() != 1)
                                throw engine::ScriptError("usage: gallery-pick FILE");
-                           gallery->AnswerNextPickWithFile(a[0]);
+                           backends.gallery->AnswerNextPickWithFile(a[0]);
                        });
     script->AddCommand("gallery-refuse", "gallery-refuse           answer the next gallery pick as closed unchosen",
                        [this](const Arguments& a) {
                            if (!a.empty())
                                throw engine::ScriptError("usage: gallery-refuse");
-                           gallery->AnswerNextPickWithRefusal();
+                           backends.gallery->AnswerNextPickWithRefusal();
                        });
     script->AddCommand("gallery-fail", "gallery-fail MESSAGE     answer the next gallery pick with an error",
                        [this](const Arguments& a) {
@@ -89,7 +84,7 @@ void AppSession::AddGalleryCommands() {
                                message += (i ? " " : "") + a[i];
                            if (message.empty())
                                throw engine::ScriptError("usage: gallery-fail MESSAGE");
-                           gallery->AnswerNextPickWithError(message);
+                           backends.gallery->AnswerNextPickWithError(message);
                        });
     script->AddCommand("gallery-access",
                        "gallery-access STATUS    answer later gallery access requests (pick and save) with "
@@ -98,8 +93,8 @@ void AppSession::AddGalleryCommands() {
                            auto status = a.size() == 1 ? platform::ParseGalleryAccessStatus(a[0]) : std::nullopt;
                            if (!status)
                                throw engine::ScriptError("usage: gallery-access authorised|denied|restricted");
-                           gallery->SetAccessAnswer(*status);
-                           exportGalleryAccess->SetAnswer(*status);
+                           backends.gallery->SetAccessAnswer(*status);
+                           backends.exportGalleryAccess->SetAnswer(*status);
                        });
 }
 

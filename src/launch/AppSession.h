@@ -3,6 +3,7 @@
 #include "engine/automation/SceneValues.h"
 #include "engine/automation/ScriptRunner.h"
 #include "launch/LaunchOptions.h"
+#include "launch/PlatformBackends.h"
 
 #include <filesystem>
 #include <iosfwd>
@@ -11,14 +12,6 @@
 namespace engine {
 class Engine;
 }
-namespace platform {
-class DesktopGalleryPermission;
-class DesktopGallerySaver;
-class Display;
-class SystemServices;
-class TextRasterizer;
-class DesktopGalleryPicker;
-} // namespace platform
 
 namespace launch {
 
@@ -46,13 +39,8 @@ public:
 private:
     void AddGalleryCommands();
 
-    std::unique_ptr<platform::SystemServices> system;
-    std::unique_ptr<platform::Display> display;
-    std::unique_ptr<platform::TextRasterizer> text;
-    // Before the engine, so that it outlives the scene that holds it.
-    std::unique_ptr<platform::DesktopGalleryPicker> gallery;
-    std::unique_ptr<platform::DesktopGallerySaver> exportGallery;
-    std::unique_ptr<platform::DesktopGalleryPermission> exportGalleryAccess;
+    // Before the engine, so that they outlive the scene that uses them.
+    PlatformBackends backends;
     std::unique_ptr<engine::Engine> engine;
     engine::SceneValues values;
     std::unique_ptr<engine::ScriptRunner> script;
