@@ -6,7 +6,7 @@ the cards, banners and pictograms carry their own colours.
 
 import math
 
-from .svg import Drawing, brush, smooth
+from .svg import Drawing, brush, heart, smooth, star
 from .textpath import TextPainter
 
 PLUM = "#822a3b"
@@ -73,25 +73,11 @@ def card_back(w=256, h=320):
         for col in range(5):
             x, y = 44 + col * 42 + (21 if row % 2 else 0), 52 + row * 46
             if x < w - 30:
-                _heart(d, x, y, 9, fill="#ffffff", opacity=0.45)
+                heart(d, x, y, 9, fill="#ffffff", opacity=0.45)
     d.circle(w / 2, h / 2, 56, fill="#ffffff")
     painter = TextPainter()
     d.path(painter.path("?", w / 2, h / 2 + 28, 84, anchor="middle"), fill=PLUM)
     return d
-
-
-def _heart(d, x, y, s, **style):
-    d.path(smooth([(x, y - s * 0.35, "corner"), (x + s * 0.55, y - s * 0.95), (x + s * 1.05, y - s * 0.35),
-                   (x, y + s * 0.9, "corner"), (x - s * 1.05, y - s * 0.35), (x - s * 0.55, y - s * 0.95)]), **style)
-
-
-def _star(d, x, y, r, **style):
-    points = []
-    for k in range(10):
-        a = math.radians(-90 + 36 * k)
-        rr = r if k % 2 == 0 else r * 0.45
-        points.append((x + rr * math.cos(a), y + rr * math.sin(a), "corner"))
-    d.path(smooth(points), **style)
 
 
 BANNERS = [
@@ -108,7 +94,7 @@ def banner(index, w=1280, h=200):
     d.rect(0, 0, w, h, rx=28, fill=d.linear_gradient([(0, start), (1, end)], x1=0, y1=0, x2=1, y2=0))
     for k in range(14):
         x = 240 + k * 78
-        _star(d, x, 30 + (k % 3) * 60, 8 + (k % 2) * 5, fill="#ffffff", opacity=0.5)
+        star(d, x, 30 + (k % 3) * 60, 8 + (k % 2) * 5, fill="#ffffff", opacity=0.5)
     d.circle(110, 100, 78, fill="#ffffff", opacity=0.9)
     _banner_mascot(d, index, 110, 100)
     painter = TextPainter()
@@ -236,7 +222,7 @@ def _video(d):
 def _game(d):
     d.rect(26, 30, 48, 64, rx=8, fill="none", stroke=PLUM, stroke_width=9, transform="rotate(-12 50 62)")
     d.rect(58, 34, 48, 64, rx=8, fill=PLUM, stroke=PLUM, stroke_width=9, transform="rotate(10 82 66)")
-    _heart(d, 83, 66, 12, fill="#ffffff")
+    heart(d, 83, 66, 12, fill="#ffffff")
 
 
 def _more(d):
@@ -290,7 +276,7 @@ def app_icon_back(size=512):
     d = Drawing()
     d.rect(0, 0, size, size, rx=112, fill=d.linear_gradient([(0, "#ffd1dc"), (1, "#ffadbb")]))
     for x, y, r in ((80, 90, 18), (430, 120, 14), (420, 420, 20), (90, 400, 12)):
-        _star(d, x, y, r, fill="#ffffff", opacity=0.8)
+        star(d, x, y, r, fill="#ffffff", opacity=0.8)
     return d
 
 

@@ -231,3 +231,19 @@ def ellipse_points(cx, cy, rx, ry, count=16, start=-90.0):
     """Points around an ellipse, starting at the top and going clockwise."""
     return [(cx + rx * math.cos(math.radians(start + 360.0 * k / count)),
              cy + ry * math.sin(math.radians(start + 360.0 * k / count))) for k in range(count)]
+
+
+def heart(d, x, y, s, **style):
+    """A heart of size s whose notch is at (x, y - 0.35 s)."""
+    d.path(smooth([(x, y - s * 0.35, "corner"), (x + s * 0.55, y - s * 0.95), (x + s * 1.05, y - s * 0.35),
+                   (x, y + s * 0.9, "corner"), (x - s * 1.05, y - s * 0.35), (x - s * 0.55, y - s * 0.95)]), **style)
+
+
+def star(d, x, y, r, **style):
+    """A five-pointed star of outer radius r around (x, y), its top point up."""
+    points = []
+    for k in range(10):
+        a = math.radians(-90 + 36 * k)
+        rr = r if k % 2 == 0 else r * 0.45
+        points.append((x + rr * math.cos(a), y + rr * math.sin(a), "corner"))
+    d.path(smooth(points), **style)

@@ -4,7 +4,7 @@ import math
 import random
 
 from ..geometry import CANVAS
-from ..svg import Drawing, ellipse_points, smooth
+from ..svg import Drawing, ellipse_points, heart, smooth, star
 
 FULL = (0, 0, CANVAS, CANVAS)
 
@@ -62,28 +62,14 @@ def stripes():
     return d
 
 
-def _heart(d, x, y, s, **style):
-    d.path(smooth([(x, y - s * 0.35, "corner"), (x + s * 0.55, y - s * 0.95), (x + s * 1.05, y - s * 0.35),
-                   (x, y + s * 0.9, "corner"), (x - s * 1.05, y - s * 0.35), (x - s * 0.55, y - s * 0.95)]), **style)
-
-
 def hearts():
     d = Drawing()
     _vertical(d, [(0, "#ffd6e0"), (1, "#ffc2d1")])
     for row in range(7):
         for col in range(7):
             x = col * 170 + (85 if row % 2 else 0)
-            _heart(d, x, row * 170 + 40, 34, fill="#ffffff", opacity=0.75)
+            heart(d, x, row * 170 + 40, 34, fill="#ffffff", opacity=0.75)
     return d
-
-
-def _star(d, x, y, r, **style):
-    points = []
-    for k in range(10):
-        a = math.radians(-90 + 36 * k)
-        rr = r if k % 2 == 0 else r * 0.45
-        points.append((x + rr * math.cos(a), y + rr * math.sin(a), "corner"))
-    d.path(smooth(points), **style)
 
 
 def night_sky():
@@ -94,7 +80,7 @@ def night_sky():
         d.circle(rng.uniform(0, 1024), rng.uniform(0, 700), rng.uniform(1.5, 4), fill="#ffffff",
                  opacity=rng.uniform(0.5, 1))
     for x, y, r in [(140, 160, 22), (860, 300, 18), (760, 110, 14), (260, 420, 12), (930, 560, 14)]:
-        _star(d, x, y, r, fill="#fff3b0")
+        star(d, x, y, r, fill="#fff3b0")
     d.circle(820, 170, 80, fill="#fff6d5")
     d.circle(850, 150, 70, fill="#383a80")
     return d
