@@ -7,11 +7,11 @@
 // Usage: ColorPickerBenchmark [benchmark options]
 
 #include "engine/Engine.h"
+#include "engine/backend/Display.h"
+#include "engine/backend/SystemServices.h"
+#include "engine/backend/TextRasterizer.h"
 #include "engine/gui/Canvas.h"
 #include "launch/PlatformBackends.h"
-#include "platform/Display.h"
-#include "platform/SystemServices.h"
-#include "platform/TextRasterizer.h"
 #include "scene/ColorPickerBuilder.h"
 #include "ui/ColorPicker.h"
 

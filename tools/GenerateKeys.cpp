@@ -3,8 +3,8 @@
 // removed from the tables. It runs a headless engine on SOURCE_ROOT/assets so that the table is read by
 // the same code as in the app.
 #include "engine/Engine.h"
+#include "engine/backend/TextRasterizer.h"
 #include "localization/Local.h"
-#include "platform/TextRasterizer.h"
 #include "platform/headless/HeadlessDisplay.h"
 #include "platform/sdl/SdlSystemServices.h"
 

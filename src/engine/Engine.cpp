@@ -1,10 +1,10 @@
 #include "engine/Engine.h"
 
+#include "engine/backend/Display.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/EventSystem.h"
 #include "engine/gui/LayoutGroup.h"
 #include "engine/gui/SceneRenderer.h"
-#include "platform/Display.h"
 
 namespace engine {
 

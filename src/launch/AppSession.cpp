@@ -1,10 +1,10 @@
 #include "launch/AppSession.h"
 
 #include "engine/Engine.h"
+#include "engine/backend/Display.h"
+#include "engine/backend/SystemServices.h"
+#include "engine/backend/TextRasterizer.h"
 #include "launch/PlatformBackends.h"
-#include "platform/Display.h"
-#include "platform/SystemServices.h"
-#include "platform/TextRasterizer.h"
 #include "platform/services/DesktopGalleryPermission.h"
 #include "platform/services/DesktopGalleryPicker.h"
 #include "platform/services/DesktopGallerySaver.h"

@@ -5,9 +5,9 @@
 #include "CatalogueFixture.h"
 
 #include "engine/automation/ScriptRunner.h"
+#include "engine/backend/Display.h"
 #include "engine/gui/Image.h"
 #include "model/Layers.h"
-#include "platform/Display.h"
 
 #include <gtest/gtest.h>
 

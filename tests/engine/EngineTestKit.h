@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "platform/Display.h"
-#include "platform/SystemServices.h"
-#include "platform/TextRasterizer.h"
+#include "engine/backend/Display.h"
+#include "engine/backend/SystemServices.h"
+#include "engine/backend/TextRasterizer.h"
 
 #include <filesystem>
 #include <memory>

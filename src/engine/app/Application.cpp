@@ -1,7 +1,7 @@
 #include "engine/app/Application.h"
 
 #include "engine/app/DebugLog.h"
-#include "platform/SystemServices.h"
+#include "engine/backend/SystemServices.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/backend/Display.h"
 #include "engine/image/Texture.h"
 #include "engine/math/Rect.h"
-#include "platform/Display.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "engine/gui/InputCaret.h"
 
 #include "engine/Engine.h"
+#include "engine/backend/TextRasterizer.h"
 #include "engine/gui/InputField.h"
 #include "engine/scene/CloneMap.h"
-#include "platform/TextRasterizer.h"
 
 #include <cmath>
 

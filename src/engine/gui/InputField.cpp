@@ -1,9 +1,9 @@
 #include "engine/gui/InputField.h"
 
 #include "engine/Engine.h"
+#include "engine/backend/Display.h"
 #include "engine/gui/EventSystem.h"
 #include "engine/scene/CloneMap.h"
-#include "platform/Display.h"
 
 #include <cmath>
 

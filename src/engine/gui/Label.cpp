@@ -1,7 +1,7 @@
 #include "engine/gui/Label.h"
 
 #include "engine/Engine.h"
-#include "platform/TextRasterizer.h"
+#include "engine/backend/TextRasterizer.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Display.h"
+#include "engine/backend/Display.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Display.h"
+#include "engine/backend/Display.h"
 #include "platform/sdl/FrameClock.h"
 #include "platform/sdl/SdlInputTranslator.h"
 #include "platform/sdl/WindowScaling.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SystemServices.h"
+#include "engine/backend/SystemServices.h"
 
 namespace platform::sdl {
 

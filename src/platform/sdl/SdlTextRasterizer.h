@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TextRasterizer.h"
+#include "engine/backend/TextRasterizer.h"
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/FontSet.h"
 #include "platform/sdl/TextItemizer.h"
