@@ -15,10 +15,10 @@
 namespace {
 
 // The tool draws nothing.
-class NoText final : public platform::TextRasterizer {
+class NoText final : public engine::TextRasterizer {
 public:
-    platform::TextImage Render(const platform::TextRequest&) override { return {}; }
-    engine::Vec2 Measure(const platform::TextRequest&) override { return {}; }
+    engine::TextImage Render(const engine::TextRequest&) override { return {}; }
+    engine::Vec2 Measure(const engine::TextRequest&) override { return {}; }
     std::u32string MissingGlyphs(std::string_view) override { return {}; }
 };
 

@@ -8,10 +8,9 @@
 
 namespace engine {
 
-Engine::Engine(EngineOptions options, platform::Display& display, platform::TextRasterizer& text,
-               platform::SystemServices& system)
-    : display(display), text(text), screen(display), application(options.facts, system, log),
-      random(options.seed), resources(options.assetsFolder), settings(options.facts.dataFolder),
+Engine::Engine(EngineOptions options, Display& display, TextRasterizer& text, SystemServices& system)
+    : display(display), text(text), screen(display), application(options.facts, system, log), random(options.seed),
+      resources(options.assetsFolder), settings(options.facts.dataFolder),
       tasks([this](const std::string& line) { log.Write(line); }),
       scene(std::make_unique<SceneGraph>(*this, log, tasks)), events(std::make_unique<EventSystem>(*this)) {}
 

@@ -18,15 +18,12 @@
 #include <memory>
 #include <vector>
 
-namespace platform {
-class Display;
-class TextRasterizer;
-class SystemServices;
-} // namespace platform
-
 namespace engine {
 
+class Display;
 class EventSystem;
+class SystemServices;
+class TextRasterizer;
 
 struct EngineOptions {
     std::filesystem::path assetsFolder;
@@ -42,8 +39,7 @@ struct EngineOptions {
 // destroys; saving changed settings.
 class Engine {
 public:
-    Engine(EngineOptions options, platform::Display& display, platform::TextRasterizer& text,
-           platform::SystemServices& system);
+    Engine(EngineOptions options, Display& display, TextRasterizer& text, SystemServices& system);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -79,15 +75,15 @@ public:
     Resources& GetResources() { return resources; }
     Settings& GetSettings() { return settings; }
     EventSystem& Events() { return *events; }
-    platform::TextRasterizer& Text() { return text; }
-    platform::Display& GetDisplay() { return display; }
+    TextRasterizer& Text() { return text; }
+    Display& GetDisplay() { return display; }
 
 private:
     void HandleEvents();
     void SaveSettings();
 
-    platform::Display& display;
-    platform::TextRasterizer& text;
+    Display& display;
+    TextRasterizer& text;
     DebugLog log;
     Time time;
     Input input;

@@ -19,7 +19,7 @@ namespace launch {
 
 namespace {
 
-engine::EngineOptions EngineOptionsFor(const LaunchOptions& options, platform::SystemServices& system) {
+engine::EngineOptions EngineOptionsFor(const LaunchOptions& options, engine::SystemServices& system) {
     engine::EngineOptions engineOptions;
     engineOptions.assetsFolder = options.assetsFolder;
     engine::ApplicationFacts& facts = engineOptions.facts;

@@ -32,7 +32,7 @@ PlatformBackends::~PlatformBackends() = default;
 PlatformBackends CreatePlatformBackends(const LaunchOptions& options) {
     PlatformBackends backends;
     backends.system = std::make_unique<platform::sdl::SdlSystemServices>();
-    platform::ScreenMetrics metrics{options.screenWidth, options.screenHeight, options.screenDpi};
+    engine::ScreenMetrics metrics{options.screenWidth, options.screenHeight, options.screenDpi};
     if (options.headless)
         backends.display = std::make_unique<platform::headless::HeadlessDisplay>(metrics);
     else

@@ -5,12 +5,15 @@
 
 #include <memory>
 
-namespace platform {
-class DesktopGalleryPermission;
-class DesktopGallerySaver;
+namespace engine {
 class Display;
 class SystemServices;
 class TextRasterizer;
+} // namespace engine
+
+namespace platform {
+class DesktopGalleryPermission;
+class DesktopGallerySaver;
 } // namespace platform
 
 namespace launch {
@@ -26,9 +29,9 @@ struct PlatformBackends {
     PlatformBackends& operator=(PlatformBackends&&) noexcept;
     ~PlatformBackends();
 
-    std::unique_ptr<platform::SystemServices> system;
-    std::unique_ptr<platform::Display> display;
-    std::unique_ptr<platform::TextRasterizer> text;
+    std::unique_ptr<engine::SystemServices> system;
+    std::unique_ptr<engine::Display> display;
+    std::unique_ptr<engine::TextRasterizer> text;
     std::unique_ptr<platform::DesktopGalleryPicker> gallery;
     std::unique_ptr<platform::DesktopGallerySaver> exportGallery;
     std::unique_ptr<platform::DesktopGalleryPermission> exportGalleryAccess;

@@ -14,9 +14,9 @@
 namespace enginetest {
 
 // A display that keeps what it is given: frames of exactly 1/60 s, no pixels.
-class FakeDisplay : public platform::Display {
+class FakeDisplay : public engine::Display {
 public:
-    platform::ScreenMetrics metrics{1080, 1920, 480};
+    engine::ScreenMetrics metrics{1080, 1920, 480};
     engine::DrawList lastFrame;
     std::vector<engine::InputEvent> queued;
 
@@ -24,7 +24,7 @@ public:
         out.insert(out.end(), queued.begin(), queued.end());
         queued.clear();
     }
-    platform::ScreenMetrics Metrics() const override { return metrics; }
+    engine::ScreenMetrics Metrics() const override { return metrics; }
     void Resize(int width, int height) override {
         metrics.width = width;
         metrics.height = height;
@@ -40,21 +40,21 @@ public:
 };
 
 // Text that measures half the font size per byte and one line height per line.
-class FakeText : public platform::TextRasterizer {
+class FakeText : public engine::TextRasterizer {
 public:
-    platform::TextImage Render(const platform::TextRequest& request) override {
+    engine::TextImage Render(const engine::TextRequest& request) override {
         engine::Vec2 size = Measure(request);
-        platform::TextImage image{int(size.x), int(size.y), {}, 1};
+        engine::TextImage image{int(size.x), int(size.y), {}, 1};
         image.coverage.assign(size_t(image.width) * size_t(image.height), 255);
         return image;
     }
-    engine::Vec2 Measure(const platform::TextRequest& request) override {
+    engine::Vec2 Measure(const engine::TextRequest& request) override {
         return {request.text.size() * request.pixelSize / 2, request.pixelSize};
     }
     std::u32string MissingGlyphs(std::string_view) override { return {}; }
 };
 
-class FakeSystem : public platform::SystemServices {
+class FakeSystem : public engine::SystemServices {
 public:
     std::vector<std::string> opened;
     bool OpenUrl(const std::string& url) override {

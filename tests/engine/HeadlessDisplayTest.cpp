@@ -15,6 +15,7 @@ using engine::DrawList;
 using engine::InputEvent;
 using engine::Rect;
 using engine::RectInt;
+using engine::ScreenMetrics;
 using engine::Texture;
 
 struct Rgba {

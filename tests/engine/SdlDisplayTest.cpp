@@ -11,6 +11,7 @@ namespace platform::sdl {
 namespace {
 
 using engine::InputEvent;
+using engine::ScreenMetrics;
 using Type = InputEvent::Type;
 
 // The window display on SDL's dummy video driver (CTest sets it; a direct run without it gets it here),

@@ -16,6 +16,10 @@
 namespace platform::sdl {
 namespace {
 
+using engine::TextAlign;
+using engine::TextImage;
+using engine::TextRequest;
+
 // The subset fonts of the built resources when the build made them, else the whole system fonts.
 FontSet TestFonts() {
     const std::filesystem::path built = std::filesystem::path(AVATAR_ASSETS_DIR) / "fonts";

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-Application::Application(ApplicationFacts facts, platform::SystemServices& system, DebugLog& log)
+Application::Application(ApplicationFacts facts, SystemServices& system, DebugLog& log)
     : facts(std::move(facts)), system(system), log(log) {}
 
 void Application::OpenUrl(const std::string& url) {

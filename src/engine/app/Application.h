@@ -3,13 +3,10 @@
 #include <filesystem>
 #include <string>
 
-namespace platform {
-class SystemServices;
-}
-
 namespace engine {
 
 class DebugLog;
+class SystemServices;
 
 // The platform the app behaves as; Android and iOS are simulated on the desktop.
 enum class PlatformKind { Desktop, Android, Ios };
@@ -28,7 +25,7 @@ struct ApplicationFacts {
 
 class Application {
 public:
-    Application(ApplicationFacts facts, platform::SystemServices& system, DebugLog& log);
+    Application(ApplicationFacts facts, SystemServices& system, DebugLog& log);
 
     const std::filesystem::path& DataFolder() const { return facts.dataFolder; }
     const std::string& PackageIdentifier() const { return facts.packageIdentifier; }
@@ -48,7 +45,7 @@ public:
 
 private:
     ApplicationFacts facts;
-    platform::SystemServices& system;
+    SystemServices& system;
     DebugLog& log;
     bool quitRequested = false;
 };

@@ -14,7 +14,7 @@ namespace engine {
 // The screen: its size in pixels and density, reading the drawn pixels, and screen captures to files.
 class Screen {
 public:
-    explicit Screen(platform::Display& display) : display(display) { Refresh(); }
+    explicit Screen(Display& display) : display(display) { Refresh(); }
 
     int Width() const { return metrics.width; }
     int Height() const { return metrics.height; }
@@ -35,8 +35,8 @@ public:
     void WritePendingCaptures();
 
 private:
-    platform::Display& display;
-    platform::ScreenMetrics metrics;
+    Display& display;
+    ScreenMetrics metrics;
     std::vector<std::filesystem::path> pendingCaptures;
 };
 

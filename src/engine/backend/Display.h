@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-namespace platform {
+namespace engine {
 
 // The screen's size in pixels and its density.
 struct ScreenMetrics {
@@ -23,15 +23,15 @@ public:
     virtual ~Display() = default;
 
     // Appends the events that arrived since the last call.
-    virtual void PollEvents(std::vector<engine::InputEvent>& out) = 0;
+    virtual void PollEvents(std::vector<InputEvent>& out) = 0;
     virtual ScreenMetrics Metrics() const = 0;
     // Changes the screen's size in pixels (the automation's resize; a window keeps its scale on screen).
     virtual void Resize(int width, int height) = 0;
 
     // Draws the frame into the back buffer; it is shown by Present.
-    virtual void Draw(const engine::DrawList& frame) = 0;
+    virtual void Draw(const DrawList& frame) = 0;
     // The pixels of the last drawn frame inside `area` (screen pixels, origin top-left) as an RGBA texture.
-    virtual std::shared_ptr<engine::Texture> ReadPixels(engine::RectInt area) = 0;
+    virtual std::shared_ptr<Texture> ReadPixels(RectInt area) = 0;
     virtual void Present() = 0;
 
     // Seconds the frame about to run stands for: the real time since the last frame for a window,
@@ -41,4 +41,4 @@ public:
     virtual void SetTextInput(bool active) = 0;
 };
 
-} // namespace platform
+} // namespace engine

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-namespace platform {
+namespace engine {
 
 // The desktop's or device's facts and links to other programs.
 class SystemServices {
@@ -21,4 +21,4 @@ public:
     virtual bool SetClipboardText(const std::string& text) = 0;
 };
 
-} // namespace platform
+} // namespace engine

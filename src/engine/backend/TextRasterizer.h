@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace engine {
 
 enum class TextAlign { Left, Center, Right };
 
@@ -37,10 +37,10 @@ public:
     virtual ~TextRasterizer() = default;
     virtual TextImage Render(const TextRequest& request) = 0;
     // The block's size in pixels, without drawing it.
-    virtual engine::Vec2 Measure(const TextRequest& request) = 0;
+    virtual Vec2 Measure(const TextRequest& request) = 0;
     // The characters of `text` (as code points) that no font of the fallback chain has a glyph for;
     // line breaks and other control characters are not counted.
     virtual std::u32string MissingGlyphs(std::string_view text) = 0;
 };
 
-} // namespace platform
+} // namespace engine

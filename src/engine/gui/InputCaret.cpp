@@ -23,8 +23,8 @@ const InputCaret::Measured& InputCaret::Measure(const std::string& text, size_t 
                                                 bool bold) const {
     if (measured.text == text && measured.caret == caret && measured.pixelSize == pixelSize && measured.bold == bold)
         return measured;
-    platform::TextRasterizer& rasterizer = GetEngine().Text();
-    platform::TextRequest request;
+    TextRasterizer& rasterizer = GetEngine().Text();
+    TextRequest request;
     request.pixelSize = pixelSize;
     request.bold = bold;
     request.text = text.substr(0, caret);

@@ -9,15 +9,18 @@ namespace engine {
 
 namespace {
 
-platform::TextAlign HorizontalOf(TextAnchor anchor) {
+TextAlign HorizontalOf(TextAnchor anchor) {
     switch (anchor) {
     case TextAnchor::UpperLeft:
     case TextAnchor::MiddleLeft:
-    case TextAnchor::LowerLeft: return platform::TextAlign::Left;
+    case TextAnchor::LowerLeft:
+        return TextAlign::Left;
     case TextAnchor::UpperRight:
     case TextAnchor::MiddleRight:
-    case TextAnchor::LowerRight: return platform::TextAlign::Right;
-    default: return platform::TextAlign::Center;
+    case TextAnchor::LowerRight:
+        return TextAlign::Right;
+    default:
+        return TextAlign::Center;
     }
 }
 
@@ -27,15 +30,15 @@ float VerticalOf(TextAnchor anchor) {
     return row * 0.5f;
 }
 
-float HorizontalFraction(platform::TextAlign align) {
-    return align == platform::TextAlign::Left ? 0.0f : align == platform::TextAlign::Right ? 1.0f : 0.5f;
+float HorizontalFraction(TextAlign align) {
+    return align == TextAlign::Left ? 0.0f : align == TextAlign::Right ? 1.0f : 0.5f;
 }
 
 } // namespace
 
 void Label::Render(const Rendered& wanted, float boxWidth) const {
-    platform::TextRasterizer& rasterizer = GetEngine().Text();
-    platform::TextRequest request;
+    TextRasterizer& rasterizer = GetEngine().Text();
+    TextRequest request;
     request.text = wanted.text;
     request.bold = wanted.bold;
     request.align = HorizontalOf(wanted.alignment);
@@ -52,7 +55,7 @@ void Label::Render(const Rendered& wanted, float boxWidth) const {
             request.pixelSize = std::max(minimum, request.pixelSize - std::max(1.0f, request.pixelSize * 0.05f));
         }
     }
-    platform::TextImage image = rasterizer.Render(request);
+    TextImage image = rasterizer.Render(request);
     rendered = wanted;
     rendered.texture.reset();
     if (image.width <= 0 || image.height <= 0)

@@ -12,7 +12,7 @@ namespace platform::headless {
 
 void HeadlessDisplay::SurfaceDeleter::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 
-HeadlessDisplay::HeadlessDisplay(ScreenMetrics metrics) : metrics(metrics) {
+HeadlessDisplay::HeadlessDisplay(engine::ScreenMetrics metrics) : metrics(metrics) {
     this->metrics.width = std::max(1, metrics.width);
     this->metrics.height = std::max(1, metrics.height);
     CreateCanvas();

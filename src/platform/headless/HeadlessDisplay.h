@@ -17,16 +17,16 @@ namespace platform::headless {
 // rasterised in memory by SDL's software renderer when its pixels are read, through the same
 // SdlDrawListRenderer as the window, so screenshots match what the window shows. Frames last exactly
 // 1/60 s, so runs are deterministic. main.cpp creates it for --headless; tests create their own.
-class HeadlessDisplay final : public Display {
+class HeadlessDisplay final : public engine::Display {
 public:
-    explicit HeadlessDisplay(ScreenMetrics metrics = {1080, 1920, 480});
+    explicit HeadlessDisplay(engine::ScreenMetrics metrics = {1080, 1920, 480});
     ~HeadlessDisplay() override;
     HeadlessDisplay(const HeadlessDisplay&) = delete;
     HeadlessDisplay& operator=(const HeadlessDisplay&) = delete;
 
     // Only the Resize events queued by Resize: the automation injects its input through the engine.
     void PollEvents(std::vector<engine::InputEvent>& out) override;
-    ScreenMetrics Metrics() const override { return metrics; }
+    engine::ScreenMetrics Metrics() const override { return metrics; }
     // Takes the new size at once and queues a Resize event for the next poll.
     void Resize(int width, int height) override;
 
@@ -46,7 +46,7 @@ private:
     // A canvas of the screen's size with its software renderer; the previous one goes first.
     void CreateCanvas();
 
-    ScreenMetrics metrics;
+    engine::ScreenMetrics metrics;
     engine::DrawList lastFrame;
     bool lastFrameRasterised = false;
     std::vector<engine::InputEvent> pendingEvents;

@@ -28,7 +28,7 @@ engine::Vec2 UsableAreaOf(int displayIndex) {
 }
 
 // The window opens on the first desktop.
-WindowScaling OpeningScaling(const ScreenMetrics& metrics) {
+WindowScaling OpeningScaling(const engine::ScreenMetrics& metrics) {
     engine::Vec2 usable = UsableAreaOf(0);
     return {metrics.width, metrics.height, static_cast<int>(usable.x), static_cast<int>(usable.y)};
 }
@@ -54,7 +54,7 @@ void SdlDisplay::WindowDeleter::operator()(SDL_Window* w) const { SDL_DestroyWin
 
 void SdlDisplay::TextureDeleter::operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
 
-SdlDisplay::SdlDisplay(ScreenMetrics metrics, const std::string& title)
+SdlDisplay::SdlDisplay(engine::ScreenMetrics metrics, const std::string& title)
     : dpi(metrics.dpi), scaling(OpeningScaling(metrics)), clock(FrameClock::Clock::now()),
       lastPresent(FrameClock::Clock::now()) {
     // Hidden until the renderer exists: an accelerated renderer may have to recreate the window.
@@ -128,7 +128,7 @@ engine::Vec2 SdlDisplay::UsableArea() const {
     return UsableAreaOf(std::max(0, SDL_GetWindowDisplayIndex(window.get())));
 }
 
-ScreenMetrics SdlDisplay::Metrics() const { return {scaling.ScreenWidth(), scaling.ScreenHeight(), dpi}; }
+engine::ScreenMetrics SdlDisplay::Metrics() const { return {scaling.ScreenWidth(), scaling.ScreenHeight(), dpi}; }
 
 void SdlDisplay::PollEvents(std::vector<engine::InputEvent>& out) {
     out.insert(out.end(), pendingEvents.begin(), pendingEvents.end());

@@ -23,12 +23,12 @@ class SdlDrawListRenderer;
 // scale, so a wider window gives a landscape screen; Resize (the automation's) changes the screen and
 // sizes the window to match. Mouse and touch both press. main.cpp creates it when there is no --headless;
 // it owns SDL's video system while it lives, so there is one at a time.
-class SdlDisplay final : public Display {
+class SdlDisplay final : public engine::Display {
 public:
     // Opens the window; throws std::runtime_error when SDL's video system, the window or a renderer
     // cannot be made. An accelerated renderer with vsync is preferred, SDL's software renderer taken
     // otherwise. A screen beyond the renderer's largest texture is cut to it, as in Resize.
-    SdlDisplay(ScreenMetrics metrics, const std::string& title);
+    SdlDisplay(engine::ScreenMetrics metrics, const std::string& title);
     ~SdlDisplay() override;
     SdlDisplay(const SdlDisplay&) = delete;
     SdlDisplay& operator=(const SdlDisplay&) = delete;
@@ -37,7 +37,7 @@ public:
     // when the user resized the window, Quit when the window is closed, Pause and Resume when it is
     // minimised and restored (or a phone sends the app to the background and back).
     void PollEvents(std::vector<engine::InputEvent>& out) override;
-    ScreenMetrics Metrics() const override;
+    engine::ScreenMetrics Metrics() const override;
     // Takes the new size at once, queues a Resize event and resizes the window to show the screen at the
     // same scale (smaller if it would no longer fit the desktop). A size beyond the renderer's largest
     // texture is cut to it.

@@ -50,9 +50,9 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 SdlTextRasterizer::SdlTextRasterizer(FontSet fontSet) : fonts(std::move(fontSet)), itemizer(fonts) {}
 
-TextImage SdlTextRasterizer::Render(const TextRequest& request) {
+engine::TextImage SdlTextRasterizer::Render(const engine::TextRequest& request) {
     const Layout layout = Lay(request);
-    TextImage image{layout.width, layout.height, {}, static_cast<int>(layout.lines.size())};
+    engine::TextImage image{layout.width, layout.height, {}, static_cast<int>(layout.lines.size())};
     image.coverage.assign(static_cast<size_t>(layout.width) * static_cast<size_t>(layout.height), 0);
     for (const Line& line : layout.lines) {
         for (const PlacedRun& run : line.runs) {
@@ -62,7 +62,7 @@ TextImage SdlTextRasterizer::Render(const TextRequest& request) {
     return image;
 }
 
-engine::Vec2 SdlTextRasterizer::Measure(const TextRequest& request) {
+engine::Vec2 SdlTextRasterizer::Measure(const engine::TextRequest& request) {
     const Layout layout = Lay(request);
     return {static_cast<float>(layout.width), static_cast<float>(layout.height)};
 }
@@ -84,7 +84,7 @@ std::u32string SdlTextRasterizer::MissingGlyphs(std::string_view text) {
     return missing;
 }
 
-SdlTextRasterizer::Layout SdlTextRasterizer::Lay(const TextRequest& request) {
+SdlTextRasterizer::Layout SdlTextRasterizer::Lay(const engine::TextRequest& request) {
     Layout layout;
     layout.pixelSize = static_cast<int>(std::lround(Finite(request.pixelSize, 1, 1, kLargestPixelSize)));
     layout.wrapWidth = Finite(request.wrapWidth, 0, 0, kWidestWrap);
@@ -187,7 +187,7 @@ std::pair<int, int> SdlTextRasterizer::RunSize(const TextRun& run, const std::st
     return {width, height};
 }
 
-void SdlTextRasterizer::Align(Layout& layout, const TextRequest& request) const {
+void SdlTextRasterizer::Align(Layout& layout, const engine::TextRequest& request) const {
     int widest = 0;
     for (const Line& line : layout.lines) {
         widest = std::max(widest, line.width);
@@ -196,14 +196,17 @@ void SdlTextRasterizer::Align(Layout& layout, const TextRequest& request) const 
     layout.width = layout.wrapWidth > 0 ? std::max(widest, static_cast<int>(std::ceil(layout.wrapWidth))) : widest;
     for (Line& line : layout.lines) {
         const int room = layout.width - line.width;
-        const int offset = request.align == TextAlign::Left ? 0 : request.align == TextAlign::Right ? room : room / 2;
+        const int offset = request.align == engine::TextAlign::Left    ? 0
+                           : request.align == engine::TextAlign::Right ? room
+                                                                       : room / 2;
         for (PlacedRun& run : line.runs) {
             run.x += offset;
         }
     }
 }
 
-void SdlTextRasterizer::DrawRun(const PlacedRun& placed, const Line& line, const Layout& layout, TextImage& image) {
+void SdlTextRasterizer::DrawRun(const PlacedRun& placed, const Line& line, const Layout& layout,
+                                engine::TextImage& image) {
     TTF_Font* font = fonts.Get(static_cast<size_t>(placed.run.face), layout.weight, layout.pixelSize);
     if (font == nullptr || placed.utf8.empty()) {
         return;

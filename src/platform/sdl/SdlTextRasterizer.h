@@ -15,12 +15,12 @@ namespace platform::sdl {
 // font library's shaper, lines are reordered for right-to-left scripts and wrapped at spaces or between
 // characters. main.cpp creates one for the engine with the fonts of the built resources; Measure lays
 // the text out exactly as Render does, without drawing it.
-class SdlTextRasterizer final : public TextRasterizer {
+class SdlTextRasterizer final : public engine::TextRasterizer {
 public:
     explicit SdlTextRasterizer(FontSet fonts);
 
-    TextImage Render(const TextRequest& request) override;
-    engine::Vec2 Measure(const TextRequest& request) override;
+    engine::TextImage Render(const engine::TextRequest& request) override;
+    engine::Vec2 Measure(const engine::TextRequest& request) override;
     std::u32string MissingGlyphs(std::string_view text) override;
 
 private:
@@ -52,14 +52,14 @@ private:
         std::vector<Line> lines;
     };
 
-    Layout Lay(const TextRequest& request);
+    Layout Lay(const engine::TextRequest& request);
     Line PlaceLine(const BidiParagraph& paragraph, size_t begin, size_t end, FontWeight weight, int pixelSize);
     int LineWidth(const BidiParagraph& paragraph, size_t begin, size_t end, FontWeight weight, int pixelSize);
     // The size of the run's drawing; zero when its font does not open.
     std::pair<int, int> RunSize(const TextRun& run, const std::string& utf8, FontWeight weight, int pixelSize);
     void MeasureInk(PlacedRun& placed, const std::u32string& text, FontWeight weight, int pixelSize);
-    void Align(Layout& layout, const TextRequest& request) const;
-    void DrawRun(const PlacedRun& run, const Line& line, const Layout& layout, TextImage& image);
+    void Align(Layout& layout, const engine::TextRequest& request) const;
+    void DrawRun(const PlacedRun& run, const Line& line, const Layout& layout, engine::TextImage& image);
 
     FontCache fonts;
     TextItemizer itemizer;
