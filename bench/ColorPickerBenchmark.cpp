@@ -34,8 +34,7 @@ struct PickerBench {
         launch::LaunchOptions options;
         options.headless = true;
         backends = launch::CreatePlatformBackends(options);
-        engine = std::make_unique<engine::Engine>(engine::EngineOptions{}, *backends.display, *backends.text,
-                                                  *backends.system);
+        engine = std::make_unique<engine::Engine>(engine::EngineOptions{}, backends.ForEngine());
         engine->Log().SetEcho(false);
         engine::GameObject& canvas = engine->CreateObject("Canvas");
         canvas.AddComponent<engine::Canvas>();

@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "launch/AppSession.h"
 #include "launch/LaunchOptions.h"
+#include "platform/posix/PosixFileSystem.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +38,7 @@ fs::path TemporaryFolder(const std::string& name) {
 
 // Writes the catalogue: every layer has previews, part images and a padding entry for each part.
 void WriteGeneratedCatalogue(const fs::path& folder) {
+    platform::posix::PosixFileSystem files;
     engine::Texture tiny(8, 8);
     for (uint8_t& byte : tiny.MutableBytes())
         byte = 180;
@@ -46,17 +48,17 @@ void WriteGeneratedCatalogue(const fs::path& folder) {
     for (int layer = 0; layer < generatedLayers; ++layer) {
         std::string title = layer == 0 ? "background" : "layer" + std::to_string(layer);
         xml += "  <part file=\"" + title + "\" z=\"" + std::to_string(layer) + "\" />\n";
-        engine::WriteFileAtomically(folder / "icons" / (title + ".png"), png);
+        files.WriteAtomically(folder / "icons" / (title + ".png"), png);
         for (int part = 0; part < generatedParts; ++part) {
             std::string key = title + "_" + std::to_string(part);
-            engine::WriteFileAtomically(folder / "p" / (key + ".png"), png);
-            engine::WriteFileAtomically(folder / "images" / (key + ".png"), png);
+            files.WriteAtomically(folder / "p" / (key + ".png"), png);
+            files.WriteAtomically(folder / "images" / (key + ".png"), png);
             sizes += key + " 8 " + std::to_string(part % 512) + " " + std::to_string(layer * 10) + "\n";
         }
     }
-    engine::WriteFileAtomically(folder / "MediaIcon.png", png);
-    engine::WriteFileAtomically(folder / "xml" / "avatar.xml", xml + "</parts>\n");
-    engine::WriteFileAtomically(folder / "images" / "sizes.txt", sizes);
+    files.WriteAtomically(folder / "MediaIcon.png", png);
+    files.WriteAtomically(folder / "xml" / "avatar.xml", xml + "</parts>\n");
+    files.WriteAtomically(folder / "images" / "sizes.txt", sizes);
 }
 
 void StartUp(benchmark::State& state, fs::path assets) {

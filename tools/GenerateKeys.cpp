@@ -6,6 +6,8 @@
 #include "engine/backend/TextRasterizer.h"
 #include "localization/Local.h"
 #include "platform/headless/HeadlessDisplay.h"
+#include "platform/posix/PosixFileSystem.h"
+#include "platform/posix/PosixLocalClock.h"
 #include "platform/sdl/SdlSystemServices.h"
 
 #include <exception>
@@ -34,9 +36,11 @@ int main(int argc, char** argv) {
         platform::headless::HeadlessDisplay display;
         NoText text;
         platform::sdl::SdlSystemServices system;
+        platform::posix::PosixFileSystem files;
+        platform::posix::PosixLocalClock localClock;
         engine::EngineOptions options;
         options.assetsFolder = root / "assets";
-        engine::Engine engine(options, display, text, system);
+        engine::Engine engine(options, {display, text, system, files, localClock});
         localization::Local::getInstance(engine).generateKeys(root);
     } catch (const std::exception& e) {
         std::cerr << "generate-keys: " << e.what() << "\n";

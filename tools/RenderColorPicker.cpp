@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
                        : Color{0.85f, 0.45f, 0.2f, 1};
     launch::PlatformBackends backends = launch::CreatePlatformBackends(options);
     engine::EngineOptions engineOptions;
-    engine::Engine engine(engineOptions, *backends.display, *backends.text, *backends.system);
+    engine::Engine engine(engineOptions, backends.ForEngine());
 
     GameObject& root = engine.CreateObject("Canvas");
     root.AddComponent<engine::Canvas>().clearColor = {0.93f, 0.93f, 0.95f, 1};

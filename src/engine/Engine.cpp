@@ -8,9 +8,10 @@
 
 namespace engine {
 
-Engine::Engine(EngineOptions options, Display& display, TextRasterizer& text, SystemServices& system)
-    : display(display), text(text), screen(display), application(options.facts, system, log), random(options.seed),
-      resources(options.assetsFolder), settings(options.facts.dataFolder),
+Engine::Engine(EngineOptions options, EngineBackends backends)
+    : display(backends.display), text(backends.text), files(backends.files), screen(display, files),
+      application(options.facts, backends.system, backends.localClock, log), random(options.seed),
+      resources(options.assetsFolder), settings(options.facts.dataFolder, files),
       tasks([this](const std::string& line) { log.Write(line); }),
       scene(std::make_unique<SceneGraph>(*this, log, tasks)), events(std::make_unique<EventSystem>(*this)) {}
 

@@ -22,6 +22,8 @@ namespace engine {
 
 class Display;
 class EventSystem;
+class FileSystem;
+class LocalClock;
 class SystemServices;
 class TextRasterizer;
 
@@ -29,6 +31,16 @@ struct EngineOptions {
     std::filesystem::path assetsFolder;
     ApplicationFacts facts;
     uint32_t seed = 1;
+};
+
+// The platform's implementations of the interfaces in engine/backend that an engine runs on. Whoever
+// creates the engine keeps them alive until the engine is gone (the app's are launch::PlatformBackends).
+struct EngineBackends {
+    Display& display;
+    TextRasterizer& text;
+    SystemServices& system;
+    FileSystem& files;
+    LocalClock& localClock;
 };
 
 // One running engine: its scene, clock, input, resources, stored settings, screen and app facts. There
@@ -39,7 +51,7 @@ struct EngineOptions {
 // destroys; saving changed settings.
 class Engine {
 public:
-    Engine(EngineOptions options, Display& display, TextRasterizer& text, SystemServices& system);
+    Engine(EngineOptions options, EngineBackends backends);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -77,6 +89,8 @@ public:
     EventSystem& Events() { return *events; }
     TextRasterizer& Text() { return text; }
     Display& GetDisplay() { return display; }
+    // Replaces files durably: a crash leaves the old or the new file, never a part of one.
+    FileSystem& Files() { return files; }
 
 private:
     void HandleEvents();
@@ -84,6 +98,7 @@ private:
 
     Display& display;
     TextRasterizer& text;
+    FileSystem& files;
     DebugLog log;
     Time time;
     Input input;

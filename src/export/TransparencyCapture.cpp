@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/app/DebugLog.h"
+#include "engine/backend/FileSystem.h"
 #include "engine/gui/Image.h"
 #include "engine/image/Texture.h"
 #include "engine/io/FileIO.h"
@@ -248,11 +249,11 @@ engine::Task TransparencyCapture::Compose(Layers* layers, std::vector<Layer*> lo
 }
 
 void TransparencyCapture::SaveTexture(const std::filesystem::path& path, const engine::Texture& tex,
-                                      engine::DebugLog& log) {
+                                      engine::FileSystem& files, engine::DebugLog& log) {
     std::vector<uint8_t> png = tex.EncodeToPNG();
     lastGirlPath = path.string();
     log.Write(path.string());
-    engine::WriteFileAtomically(path, png);
+    files.WriteAtomically(path, png);
 }
 
 std::string TransparencyCapture::ShareText() const {

@@ -17,6 +17,7 @@
 
 namespace engine {
 class DebugLog;
+class FileSystem;
 class Texture;
 } // namespace engine
 
@@ -60,9 +61,10 @@ public:
     static engine::Task Screenshot(model::Layers* layers, std::vector<model::Layer*> loadedParts, bool share);
     // Runs Screenshot in share mode as a nested task.
     static engine::Task Share(model::Layers* layers, std::vector<model::Layer*> loadedParts);
-    // Encodes `tex` as PNG and writes it to `path` (replacing a file of that name, atomically); the path
-    // goes to `log` and to lastGirlPath.
-    static void SaveTexture(const std::filesystem::path& path, const engine::Texture& tex, engine::DebugLog& log);
+    // Encodes `tex` as PNG and writes it to `path` through `files` (replacing a file of that name,
+    // atomically); the path goes to `log` and to lastGirlPath.
+    static void SaveTexture(const std::filesystem::path& path, const engine::Texture& tex, engine::FileSystem& files,
+                            engine::DebugLog& log);
     // Hands the picture, as JPEG, and the share text to the share sheet of the last export's hub.
     static void ShareImageAtPathUsingShareSheet(std::shared_ptr<engine::Texture> _texture);
     // Shows the alert that reports a saved avatar, with one "OK" button.

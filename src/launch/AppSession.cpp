@@ -38,8 +38,7 @@ engine::EngineOptions EngineOptionsFor(const LaunchOptions& options, engine::Sys
 
 AppSession::AppSession(const LaunchOptions& options) {
     backends = CreatePlatformBackends(options);
-    engine = std::make_unique<engine::Engine>(EngineOptionsFor(options, *backends.system), *backends.display,
-                                              *backends.text, *backends.system);
+    engine = std::make_unique<engine::Engine>(EngineOptionsFor(options, *backends.system), backends.ForEngine());
     engine->Log().SetEcho(options.echoLog);
     if (!options.logFile.empty())
         engine->Log().SetFile(options.logFile);

@@ -1,6 +1,9 @@
 #include "launch/PlatformBackends.h"
 
+#include "engine/Engine.h"
 #include "platform/headless/HeadlessDisplay.h"
+#include "platform/posix/PosixFileSystem.h"
+#include "platform/posix/PosixLocalClock.h"
 #include "platform/sdl/FontSet.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlSystemServices.h"
@@ -29,9 +32,13 @@ PlatformBackends::PlatformBackends(PlatformBackends&&) noexcept = default;
 PlatformBackends& PlatformBackends::operator=(PlatformBackends&&) noexcept = default;
 PlatformBackends::~PlatformBackends() = default;
 
+engine::EngineBackends PlatformBackends::ForEngine() const { return {*display, *text, *system, *files, *localClock}; }
+
 PlatformBackends CreatePlatformBackends(const LaunchOptions& options) {
     PlatformBackends backends;
     backends.system = std::make_unique<platform::sdl::SdlSystemServices>();
+    backends.files = std::make_unique<platform::posix::PosixFileSystem>();
+    backends.localClock = std::make_unique<platform::posix::PosixLocalClock>();
     engine::ScreenMetrics metrics{options.screenWidth, options.screenHeight, options.screenDpi};
     if (options.headless)
         backends.display = std::make_unique<platform::headless::HeadlessDisplay>(metrics);
@@ -43,7 +50,8 @@ PlatformBackends CreatePlatformBackends(const LaunchOptions& options) {
         options.headless ? platform::DesktopDialogs::Never : platform::DesktopDialogs::Allowed);
     backends.gallery->SetAccessAnswer(options.galleryAccess);
     backends.exportGallery = std::make_unique<platform::DesktopGallerySaver>(
-        options.galleryFolder.empty() ? platform::DesktopGallerySaver::DefaultFolder() : options.galleryFolder);
+        options.galleryFolder.empty() ? platform::DesktopGallerySaver::DefaultFolder() : options.galleryFolder,
+        *backends.files);
     backends.exportGalleryAccess = std::make_unique<platform::DesktopGalleryPermission>();
     backends.exportGalleryAccess->SetAnswer(options.galleryAccess);
     return backends;

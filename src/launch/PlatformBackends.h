@@ -7,8 +7,11 @@
 
 namespace engine {
 class Display;
+class FileSystem;
+class LocalClock;
 class SystemServices;
 class TextRasterizer;
+struct EngineBackends;
 } // namespace engine
 
 namespace platform {
@@ -29,9 +32,14 @@ struct PlatformBackends {
     PlatformBackends& operator=(PlatformBackends&&) noexcept;
     ~PlatformBackends();
 
+    // What the engine runs on; the engine must be gone before these backends.
+    engine::EngineBackends ForEngine() const;
+
     std::unique_ptr<engine::SystemServices> system;
     std::unique_ptr<engine::Display> display;
     std::unique_ptr<engine::TextRasterizer> text;
+    std::unique_ptr<engine::FileSystem> files;
+    std::unique_ptr<engine::LocalClock> localClock;
     std::unique_ptr<platform::DesktopGalleryPicker> gallery;
     std::unique_ptr<platform::DesktopGallerySaver> exportGallery;
     std::unique_ptr<platform::DesktopGalleryPermission> exportGalleryAccess;

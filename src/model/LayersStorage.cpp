@@ -4,6 +4,7 @@
 #include "model/Layers.h"
 
 #include "engine/Engine.h"
+#include "engine/backend/FileSystem.h"
 #include "engine/image/Texture.h"
 #include "engine/io/FileIO.h"
 #include "storage/AvatarFile.h"
@@ -81,8 +82,8 @@ void Layers::SaveAvatar(const std::string& fileToSave) {
                 for (const auto& [tag, color] : layer->Colors)
                     colors.insert_or_assign(tag, color);
         // Written whole to a temporary file and renamed: a crash mid-save keeps the previous avatar.
-        engine::WriteFileAtomically(SaveFile(GetEngine(), name, ".avatar"),
-                                    storage::AvatarFile::Write(visibleLayers, colors));
+        GetEngine().Files().WriteAtomically(SaveFile(GetEngine(), name, ".avatar"),
+                                            storage::AvatarFile::Write(visibleLayers, colors));
         if (!fileToSave.empty())
             StartTask(SaveAvatarImage(SaveFile(GetEngine(), name, ".avatarPreview").string()));
     } catch (const std::exception& error) {
@@ -96,7 +97,7 @@ void Layers::SaveCustomBackground(const Layer& background, const std::filesystem
     auto sprite = background.GetCustomImage();
     if (!sprite || !sprite->GetTexture())
         return;
-    engine::WriteFileAtomically(file, sprite->GetTexture()->EncodeToPNG());
+    GetEngine().Files().WriteAtomically(file, sprite->GetTexture()->EncodeToPNG());
     Log(file.string());
 }
 
@@ -152,7 +153,7 @@ engine::Task Layers::SaveAvatarImage(std::string path) {
     std::vector<uint8_t> png = texture->EncodeToPNG();
     co_await engine::EndOfFrame{};
 
-    engine::WriteFileAtomically(path, png);
+    GetEngine().Files().WriteAtomically(path, png);
 }
 
 void Layers::ShowSaveHiddenButtons(bool shown) {

@@ -25,12 +25,8 @@ void Hide(engine::GameObject* object) {
         object->SetActive(false);
 }
 
-std::tm LocalTime(std::filesystem::file_time_type written) {
-    auto when = std::chrono::file_clock::to_sys(written);
-    std::time_t seconds = std::chrono::system_clock::to_time_t(when);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return local;
+std::time_t SecondsSince1970(std::filesystem::file_time_type written) {
+    return std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
 }
 
 } // namespace
@@ -86,8 +82,8 @@ void MenuController::UpdateSlot(engine::GameObject& slot, const std::string& nam
             if (auto* image = button ? button->Object().GetComponent<engine::Image>() : nullptr)
                 image->SetSprite(std::make_shared<engine::Sprite>(texture, whole, engine::Vec2{0.5f, 0.5f}, 100.0f));
         } else {
-            text = SaveDateText::Format(LocalTime(std::filesystem::last_write_time(avatarFile)),
-                                        engine.App().DeviceLanguage(), engine.App().DeviceRegion());
+            std::tm written = engine.App().LocalTime(SecondsSince1970(std::filesystem::last_write_time(avatarFile)));
+            text = SaveDateText::Format(written, engine.App().DeviceLanguage(), engine.App().DeviceRegion());
         }
     } else {
         text = localization::Local::getInstance(engine).getText(localization::Keys::emptyslot);

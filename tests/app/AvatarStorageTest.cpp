@@ -52,7 +52,7 @@ protected:
     model::Layers& Hub() { return *app.Find("Layers")->GetComponent<model::Layers>(); }
     std::filesystem::path File(const std::string& name) const { return app.DataFolder() / name; }
     void Write(const std::string& name, const std::string& text) const {
-        engine::WriteFileAtomically(File(name), text);
+        enginetest::WriteFileAtomically(File(name), text);
     }
     std::string Read(const std::string& name) const { return engine::ReadFileText(File(name)).value_or("<missing>"); }
     model::Layer& LayerOf(const std::string& title) { return *Hub().layersDictionary.Find(title); }
@@ -191,7 +191,7 @@ TEST_F(AvatarStorage, AGalleryPictureIsAutosavedAtOnceAndShownAfterARestart) {
 TEST(AvatarAutosave, AnEditorClosedBeforeItsFirstFrameKeepsTheLastAutosave) {
     apptest::EditorHarness editor(AVATAR_ASSETS_DIR);
     const std::string saved = R"({"parts": [{"title": "hair", "parts": [2]}]})";
-    engine::WriteFileAtomically(editor.engine.data.path / "autoSave.avatar", saved);
+    enginetest::WriteFileAtomically(editor.engine.data.path / "autoSave.avatar", saved);
     editor.root->SetActive(true);
     editor.engine->Shutdown();
     EXPECT_EQ(engine::ReadFileText(editor.engine.data.path / "autoSave.avatar"), saved);

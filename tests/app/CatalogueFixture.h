@@ -21,7 +21,7 @@ public:
     enginetest::TemporaryFolder folder;
 
     void Text(const std::string& path, const std::string& text) const {
-        engine::WriteFileAtomically(folder.path / path, text);
+        enginetest::WriteFileAtomically(folder.path / path, text);
     }
     void Xml(const std::string& body) const { Text("xml/avatar.xml", "<?xml version=\"1.0\"?>\n" + body); }
     void Sizes(const std::string& table) const { Text("images/sizes.txt", table); }
@@ -30,7 +30,7 @@ public:
         engine::Texture texture(width, height);
         for (uint8_t& byte : texture.MutableBytes())
             byte = 200;
-        engine::WriteFileAtomically(folder.path / (path + ".png"), texture.EncodeToPNG());
+        enginetest::WriteFileAtomically(folder.path / (path + ".png"), texture.EncodeToPNG());
     }
     // Previews "p/title_i" for the given indexes.
     void Previews(const std::string& title, int from, int to) const {

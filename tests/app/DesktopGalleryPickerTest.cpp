@@ -24,7 +24,7 @@ namespace {
 
 void WritePng(const std::filesystem::path& file, int width, int height) {
     engine::Texture texture(width, height);
-    engine::WriteFileAtomically(file, texture.EncodeToPNG());
+    enginetest::WriteFileAtomically(file, texture.EncodeToPNG());
 }
 
 // Polls until the chooser has ended; a chooser that never ends fails the test instead of hanging it.
@@ -86,7 +86,7 @@ TEST(ChooserProcess, ClosingTheAppEndsAChooserStillOpen) {
 TEST(DesktopGalleryPicker, DecodesPicturesAndRefusesOtherFiles) {
     TemporaryFolder folder;
     WritePng(folder.path / "wide.png", 30, 10);
-    engine::WriteFileAtomically(folder.path / "notes.png", std::string("plain text, not a picture"));
+    enginetest::WriteFileAtomically(folder.path / "notes.png", std::string("plain text, not a picture"));
     WritePng(folder.path / "huge.png", 2, 2); // then made sparse past the limit: nothing is written
     std::filesystem::resize_file(folder.path / "huge.png", DesktopGalleryPicker::maxFileBytes + 1);
     struct Case {
@@ -145,7 +145,7 @@ TEST(DesktopGalleryPicker, WithoutAChooserTheListOffersThePicturesOfTheFolder) {
     TemporaryFolder folder;
     WritePng(folder.path / "b.JPG", 2, 2); // a PNG under a JPEG name still decodes: the data decides
     WritePng(folder.path / "a.png", 3, 3);
-    engine::WriteFileAtomically(folder.path / "c.txt", std::string("text"));
+    enginetest::WriteFileAtomically(folder.path / "c.txt", std::string("text"));
     std::filesystem::create_directory(folder.path / "sub.png");
     DesktopGalleryPicker gallery(folder.path, DesktopDialogs::Never);
     std::vector<std::filesystem::path> offered;
@@ -200,7 +200,7 @@ TEST(DesktopGalleryPicker, ThePicturesFolderComesFromTheUserDirsFile) {
           Case{"XDG_PICTURES_DIR=\"/data/photos\"\n", "/data/photos"}}) {
         std::filesystem::remove(folder.path / "user-dirs.dirs");
         if (!c.file.empty())
-            engine::WriteFileAtomically(folder.path / "user-dirs.dirs", c.file);
+            enginetest::WriteFileAtomically(folder.path / "user-dirs.dirs", c.file);
         EXPECT_EQ(DesktopGalleryPicker::DefaultPicturesFolder(), c.folder) << c.file;
     }
     for (const Saved& s : saved) {

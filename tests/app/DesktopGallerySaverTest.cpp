@@ -29,7 +29,8 @@ GallerySaveResult Save(DesktopGallerySaver& gallery, const std::string& name, co
 
 TEST(DesktopGallerySaver, SavesInSameSecondKeepEveryPicture) {
     TemporaryFolder pictures;
-    DesktopGallerySaver gallery(pictures.path / "Avatars");
+    platform::posix::PosixFileSystem fileSystem;
+    DesktopGallerySaver gallery(pictures.path / "Avatars", fileSystem);
     const std::string name = "avatar-07.14.2023-03.25.09.png";
     const std::vector<std::vector<uint8_t>> contents{{1, 2, 3}, {4, 5}, {6}};
     const char* expectedNames[] = {"avatar-07.14.2023-03.25.09.png", "avatar-07.14.2023-03.25.09-2.png",
@@ -49,8 +50,9 @@ TEST(DesktopGallerySaver, SavesInSameSecondKeepEveryPicture) {
 
 TEST(DesktopGallerySaver, ACounterSkipsNamesTakenByAnyKindOfEntry) {
     TemporaryFolder pictures;
-    DesktopGallerySaver gallery(pictures.path);
-    engine::WriteFileAtomically(pictures.path / "a.png", std::string_view("old"));
+    platform::posix::PosixFileSystem fileSystem;
+    DesktopGallerySaver gallery(pictures.path, fileSystem);
+    enginetest::WriteFileAtomically(pictures.path / "a.png", std::string_view("old"));
     std::filesystem::create_directory(pictures.path / "a-2.png");
     std::filesystem::create_symlink(pictures.path / "nowhere", pictures.path / "a-3.png");
     GallerySaveResult result = Save(gallery, "a.png", {9});
@@ -62,11 +64,12 @@ TEST(DesktopGallerySaver, ACounterSkipsNamesTakenByAnyKindOfEntry) {
 
 TEST(DesktopGallerySaver, RefusesNamesThatLeaveTheFolderAndReportsWriteFailures) {
     TemporaryFolder root;
+    platform::posix::PosixFileSystem fileSystem;
     struct Case {
         std::filesystem::path folder;
         std::string name;
     };
-    engine::WriteFileAtomically(root.path / "file", std::string_view("not a folder"));
+    enginetest::WriteFileAtomically(root.path / "file", std::string_view("not a folder"));
     const Case cases[] = {
         {root.path / "gallery", "../escaped.png"},
         {root.path / "gallery", "sub/inner.png"},
@@ -75,7 +78,7 @@ TEST(DesktopGallerySaver, RefusesNamesThatLeaveTheFolderAndReportsWriteFailures)
         {root.path / "file", "a.png"},
     };
     for (const Case& c : cases) {
-        DesktopGallerySaver gallery(c.folder);
+        DesktopGallerySaver gallery(c.folder, fileSystem);
         GallerySaveResult result = Save(gallery, c.name, {1});
         EXPECT_FALSE(result.saved) << c.name;
         EXPECT_FALSE(result.error.empty()) << c.name;

@@ -197,7 +197,7 @@ TEST(ExportApp, AFailedSaveLogsItsErrorAndShowsNoAlert) {
     ExportRun app([](launch::LaunchOptions& options) {
         // The gallery folder would have to be made inside a plain file.
         std::filesystem::path blocker = options.dataFolder.parent_path() / "blocker";
-        engine::WriteFileAtomically(blocker, std::string_view("not a folder"));
+        enginetest::WriteFileAtomically(blocker, std::string_view("not a folder"));
         options.galleryFolder = blocker / "gallery";
     });
     app.Hub().ExportAvatar();
@@ -279,7 +279,7 @@ TEST(ExportApp, ExportsInTheSameSecondKeepEveryPicture) {
     for (int k = -1; k < 30; ++k) {
         auto name = TransparencyCapture::GetImageFullPath(app.options.galleryFolder, now + std::chrono::seconds(k));
         if (std::find(earlier.begin(), earlier.end(), name) == earlier.end()) {
-            engine::WriteFileAtomically(name, std::string_view("earlier"));
+            enginetest::WriteFileAtomically(name, std::string_view("earlier"));
             earlier.push_back(name);
         }
     }

@@ -37,7 +37,7 @@ inline const CatalogueFixture& ExportCatalogue() {
             for (int y = 0; y < side; ++y)
                 for (int x = 0; x < side; ++x)
                     texture.SetPixel(x, y, pixel((x + 0.5f) / side, (y + 0.5f) / side));
-            engine::WriteFileAtomically(fixture.folder.path / (path + ".png"), texture.EncodeToPNG());
+            enginetest::WriteFileAtomically(fixture.folder.path / (path + ".png"), texture.EncodeToPNG());
         };
         picture("images/background_0", 1024, [](float u, float v) { return engine::Color{u, 0.5f, v, 1}; });
         picture("images/face_0", 512, [](float u, float v) {

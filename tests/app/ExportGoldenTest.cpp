@@ -76,7 +76,7 @@ TEST(ExportGolden, TheComposedFixtureMatchesItsReference) {
     const std::filesystem::path mismatch = std::filesystem::path(AVATAR_FIXTURES_DIR) / "export/composed_err.png";
     const char* regenerate = std::getenv("AVATAR_REGENERATE_GOLDEN");
     if (regenerate && std::strcmp(regenerate, "1") == 0) {
-        engine::WriteFileAtomically(reference, picture.EncodeToPNG());
+        enginetest::WriteFileAtomically(reference, picture.EncodeToPNG());
         GTEST_SKIP() << "reference written: " << reference;
     }
     auto bytes = engine::ReadFileBytes(reference);
@@ -93,7 +93,7 @@ TEST(ExportGolden, TheComposedFixtureMatchesItsReference) {
         differing += difference > 1;
     }
     if (differing > 0)
-        engine::WriteFileAtomically(mismatch, picture.EncodeToPNG());
+        enginetest::WriteFileAtomically(mismatch, picture.EncodeToPNG());
     else
         std::filesystem::remove(mismatch);
     EXPECT_EQ(differing, 0u) << "bytes off by more than one step of 8 bits (worst " << worst << "); see " << mismatch;

@@ -17,7 +17,7 @@ const std::string failedLine = "Select image from gallery failed with error. Err
 
 void WritePng(const std::filesystem::path& file, int width, int height) {
     engine::Texture texture(width, height);
-    engine::WriteFileAtomically(file, texture.EncodeToPNG());
+    enginetest::WriteFileAtomically(file, texture.EncodeToPNG());
 }
 
 class GalleryApp : public apptest::EditingApp {
@@ -60,7 +60,7 @@ TEST_F(GalleryApp, APickedPictureIsResizedAndShownBehindTheAvatar) {
 }
 
 TEST_F(GalleryApp, RefusalsFailuresAndBadFilesChangeNothing) {
-    engine::WriteFileAtomically(pictures.path / "notes.png", std::string("no picture"));
+    enginetest::WriteFileAtomically(pictures.path / "notes.png", std::string("no picture"));
     const std::string limit = std::string(AVATAR_FIXTURES_DIR) + "/gallery/over-the-limit.png";
     struct Case {
         std::string line;

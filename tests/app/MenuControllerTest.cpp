@@ -4,6 +4,7 @@
 #include "AppTestKit.h"
 
 #include "engine/automation/ScriptRunner.h"
+#include "engine/backend/LocalClock.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
 #include "engine/io/FileIO.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
 #include <sstream>
 
 namespace {
@@ -81,7 +84,7 @@ TEST_F(Menu, ASlotSavedAndLoadedAfterAChangeRestoresTheAvatarAndShowsItsPreviewN
 }
 
 TEST_F(Menu, ASaveWithoutPreviewShowsItsDateAndTimeOnTwoLines) {
-    engine::WriteFileAtomically(app.DataFolder() / "slot2.avatar", std::string("{}"));
+    enginetest::WriteFileAtomically(app.DataFolder() / "slot2.avatar", std::string("{}"));
     Open("loadbutton");
     std::string text = SlotText(2);
     auto lineFeed = text.find('\n');
@@ -176,7 +179,7 @@ TEST(MenuSlots, TheWindowsDevelopmentEnvironmentAlwaysHasTwentySlots) {
         options.facts.dataFolder = fakes.data.path;
         options.facts.developmentEnvironment = windowsDevelopment;
         options.facts.windowsHost = true;
-        engine::Engine engine(options, fakes.display, fakes.text, fakes.system);
+        engine::Engine engine(options, fakes.Backends());
         engine.Log().SetEcho(false);
         engine.GetSettings().SetInt("SlotsCount", 14);
         engine::GameObject& root = engine.CreateObject("root");
@@ -191,6 +194,46 @@ TEST(MenuSlots, TheWindowsDevelopmentEnvironmentAlwaysHasTwentySlots) {
         EXPECT_EQ(slots.ChildCount(), windowsDevelopment ? 20u : 14u);
         EXPECT_EQ(slots.Child(0).Name(), "slot1");
     }
+}
+
+// The date of a save comes from the device's clock that the engine was given: the file's write time in the
+// device's time zone.
+TEST(MenuSlots, ASaveWithoutPreviewIsDatedInTheDevicesTimeZone) {
+    struct FixedClock final : engine::LocalClock {
+        std::time_t asked = 0;
+        std::tm LocalTime(std::time_t moment) override {
+            asked = moment;
+            std::tm afternoon{};
+            afternoon.tm_year = 2026 - 1900;
+            afternoon.tm_mon = 11;
+            afternoon.tm_mday = 3;
+            afternoon.tm_hour = 15;
+            afternoon.tm_min = 4;
+            afternoon.tm_sec = 5;
+            return afternoon;
+        }
+    } clock;
+    enginetest::TestEngine fakes;
+    engine::EngineOptions options;
+    options.facts.dataFolder = fakes.data.path;
+    engine::Engine engine(options, {fakes.display, fakes.text, fakes.system, fakes.files, clock});
+    engine.Log().SetEcho(false);
+    engine.GetSettings().SetInt("SlotsCount", 1);
+    enginetest::WriteFileAtomically(fakes.data.path / "slot1.avatar", std::string("{}"));
+    const auto written = std::filesystem::last_write_time(fakes.data.path / "slot1.avatar");
+    engine::GameObject& root = engine.CreateObject("root");
+    root.SetActive(false);
+    engine::GameObject& prefab = engine.CreateObject("slotPrefab", &root);
+    auto& prefabButton = prefab.AddComponent<engine::Button>();
+    engine.CreateObject("Text", &prefab).AddComponent<engine::Label>();
+    engine::GameObject& slots = engine.CreateObject("saveLoadSlots", &root);
+    auto& menu = root.AddComponent<storage::MenuController>();
+    menu.slotPrefab = &prefabButton;
+    menu.saveLoadSlots = &slots;
+    root.SetActive(true);
+    menu.LoadSlots();
+    EXPECT_EQ(slots.Child(0).GetComponentInChildren<engine::Label>(true)->Text(), "12/3/2026\n3:04:05 PM");
+    EXPECT_EQ(clock.asked, std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written)));
 }
 
 TEST(SaveDateText, FollowsTheCultureOfTheDeviceLanguage) {

@@ -316,7 +316,7 @@ TEST(ImageFileName, TheFullPathIsInTheDataFolder) {
 TEST(SaveTexture, WritesThePngOverAnEarlierFileAndNamesItInTheLog) {
     enginetest::TemporaryFolder folder;
     const std::filesystem::path file = folder.path / "slot1_bg.bg";
-    engine::WriteFileAtomically(file, std::string_view("an older, longer file that must not survive in part"));
+    enginetest::WriteFileAtomically(file, std::string_view("an older, longer file that must not survive in part"));
     engine::Texture texture(3, 2);
     texture.SetPixel(0, 0, {1, 0, 0, 0.5f});
     texture.SetPixel(2, 1, {0, 0, 1, 1});
@@ -324,7 +324,8 @@ TEST(SaveTexture, WritesThePngOverAnEarlierFileAndNamesItInTheLog) {
     log.SetEcho(false);
     std::vector<std::string> lines;
     log.AddSink([&](const std::string& line) { lines.push_back(line); });
-    TransparencyCapture::SaveTexture(file, texture, log);
+    platform::posix::PosixFileSystem files;
+    TransparencyCapture::SaveTexture(file, texture, files, log);
     EXPECT_EQ(lines, std::vector<std::string>{file.string()});
     EXPECT_EQ(TransparencyCapture::lastGirlPath, file.string());
     engine::Texture read(1, 1);

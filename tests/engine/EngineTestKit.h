@@ -4,11 +4,15 @@
 #include "engine/backend/Display.h"
 #include "engine/backend/SystemServices.h"
 #include "engine/backend/TextRasterizer.h"
+#include "platform/posix/PosixFileSystem.h"
+#include "platform/posix/PosixLocalClock.h"
 
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace enginetest {
@@ -67,6 +71,14 @@ public:
     bool SetClipboardText(const std::string&) override { return true; }
 };
 
+// Writes a fixture file as the app replaces files, through the POSIX file system that the app runs on.
+inline void WriteFileAtomically(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
+    platform::posix::PosixFileSystem().WriteAtomically(file, bytes);
+}
+inline void WriteFileAtomically(const std::filesystem::path& file, std::string_view text) {
+    platform::posix::PosixFileSystem().WriteAtomically(file, text);
+}
+
 // A folder under the system's temporary folder, removed with the object.
 class TemporaryFolder {
 public:
@@ -82,11 +94,14 @@ public:
     std::filesystem::path path;
 };
 
-// An engine on fakes, with its own data folder and the log collected in memory.
+// An engine on fakes, with its own data folder and the log collected in memory. Files and local times
+// are the operating system's, as in the app.
 struct TestEngine {
     FakeDisplay display;
     FakeText text;
     FakeSystem system;
+    platform::posix::PosixFileSystem files;
+    platform::posix::PosixLocalClock localClock;
     TemporaryFolder data;
     std::vector<std::string> log;
     std::unique_ptr<engine::Engine> engine;
@@ -98,10 +113,11 @@ struct TestEngine {
         options.facts.language = std::move(language);
         options.facts.dataFolder = data.path;
         options.facts.openUrls = false;
-        engine = std::make_unique<engine::Engine>(options, display, text, system);
+        engine = std::make_unique<engine::Engine>(options, Backends());
         engine->Log().SetEcho(false);
         engine->Log().AddSink([this](const std::string& line) { log.push_back(line); });
     }
+    engine::EngineBackends Backends() { return {display, text, system, files, localClock}; }
     engine::Engine& operator*() { return *engine; }
     engine::Engine* operator->() { return engine.get(); }
     void Frames(int n) {

@@ -18,8 +18,9 @@ using enginetest::TemporaryFolder;
 
 TEST(Settings, ValuesSurviveARestartAndDeletedKeysStayDeleted) {
     TemporaryFolder data;
+    platform::posix::PosixFileSystem files;
     {
-        Settings settings(data.path);
+        Settings settings(data.path, files);
         settings.SetInt("unlocks-hair", 6);
         settings.SetInt("SlotsCount", 10);
         settings.SetInt("gone", 1);
@@ -27,7 +28,7 @@ TEST(Settings, ValuesSurviveARestartAndDeletedKeysStayDeleted) {
         settings.Save();
         EXPECT_FALSE(settings.HasUnsavedChanges());
     }
-    Settings reloaded(data.path);
+    Settings reloaded(data.path, files);
     EXPECT_EQ(reloaded.GetInt("unlocks-hair"), 6);
     EXPECT_EQ(reloaded.GetInt("SlotsCount"), 10);
     EXPECT_FALSE(reloaded.HasKey("gone"));
@@ -39,14 +40,15 @@ TEST(Settings, AnEngineSavesChangesAtTheEndOfTheFrame) {
     engine->GetSettings().SetInt("age", 14);
     EXPECT_FALSE(std::filesystem::exists(engine->GetSettings().File()));
     engine.Frames(1);
-    EXPECT_EQ(Settings(engine.data.path).GetInt("age"), 14);
+    EXPECT_EQ(Settings(engine.data.path, engine.files).GetInt("age"), 14);
 }
 
 TEST(Settings, ADamagedFileGivesNoSettingsInsteadOfFailing) {
+    platform::posix::PosixFileSystem files;
     for (const char* damaged : {"", "{\"a\": 3", "[1, 2]", "{\"a\": \"three\", \"b\": 2}", "\x01\xff"}) {
         TemporaryFolder data;
         std::ofstream(data.path / "settings.json") << damaged;
-        Settings settings(data.path);
+        Settings settings(data.path, files);
         EXPECT_EQ(settings.GetInt("a", 7), 7) << damaged;
     }
 }
@@ -55,12 +57,13 @@ TEST(Settings, ADamagedFileGivesNoSettingsInsteadOfFailing) {
 // moment. The file left behind must always be a whole save: readable, and the same number everywhere.
 TEST(Settings, AKillInTheMiddleOfASaveNeverLeavesATruncatedFile) {
     TemporaryFolder data;
+    platform::posix::PosixFileSystem files;
     constexpr int kKeys = 400;
     for (int attempt = 0; attempt < 12; ++attempt) {
         pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
-            Settings settings(data.path);
+            Settings settings(data.path, files);
             for (int round = 1;; ++round) {
                 for (int key = 0; key < kKeys; ++key)
                     settings.SetInt("key-" + std::to_string(key), round);
@@ -73,7 +76,7 @@ TEST(Settings, AKillInTheMiddleOfASaveNeverLeavesATruncatedFile) {
 
         if (!std::filesystem::exists(data.path / "settings.json"))
             continue; // killed before the first save ended
-        Settings survivor(data.path);
+        Settings survivor(data.path, files);
         int round = survivor.GetInt("key-0", -1);
         ASSERT_GT(round, 0) << "attempt " << attempt;
         for (int key = 0; key < kKeys; ++key)
@@ -90,7 +93,7 @@ protected:
         std::filesystem::create_directories(assets.path / "xml");
         std::ofstream(assets.path / "xml/avatar.xml") << "<parts/>";
         Texture picture(4, 2);
-        WriteFileAtomically(assets.path / "p/hair_0.png", picture.EncodeToPNG());
+        enginetest::WriteFileAtomically(assets.path / "p/hair_0.png", picture.EncodeToPNG());
         std::ofstream(assets.path / "p/broken.png") << "not a picture";
     }
 };
@@ -107,7 +110,7 @@ TEST_F(ResourcesTest, PathsWithoutExtensionAreFoundThroughTheIndexBuiltAtStart) 
 
     // The index, not the folder, answers: a file added later is not seen, so probing never touches disk.
     Texture late(1, 1);
-    WriteFileAtomically(assets.path / "p/hair_1.png", late.EncodeToPNG());
+    enginetest::WriteFileAtomically(assets.path / "p/hair_1.png", late.EncodeToPNG());
     EXPECT_FALSE(resources.Exists("p/hair_1"));
 }
 

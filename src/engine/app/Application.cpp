@@ -1,12 +1,13 @@
 #include "engine/app/Application.h"
 
 #include "engine/app/DebugLog.h"
+#include "engine/backend/LocalClock.h"
 #include "engine/backend/SystemServices.h"
 
 namespace engine {
 
-Application::Application(ApplicationFacts facts, SystemServices& system, DebugLog& log)
-    : facts(std::move(facts)), system(system), log(log) {}
+Application::Application(ApplicationFacts facts, SystemServices& system, LocalClock& localClock, DebugLog& log)
+    : facts(std::move(facts)), system(system), localClock(localClock), log(log) {}
 
 void Application::OpenUrl(const std::string& url) {
     log.Write("Open URL: " + url);
@@ -15,5 +16,7 @@ void Application::OpenUrl(const std::string& url) {
 }
 
 bool Application::SetClipboardText(const std::string& text) { return system.SetClipboardText(text); }
+
+std::tm Application::LocalTime(std::time_t moment) { return localClock.LocalTime(moment); }
 
 } // namespace engine

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 
 namespace engine {
 
 class DebugLog;
+class LocalClock;
 class SystemServices;
 
 // The platform the app behaves as; Android and iOS are simulated on the desktop.
@@ -25,7 +27,7 @@ struct ApplicationFacts {
 
 class Application {
 public:
-    Application(ApplicationFacts facts, SystemServices& system, DebugLog& log);
+    Application(ApplicationFacts facts, SystemServices& system, LocalClock& localClock, DebugLog& log);
 
     const std::filesystem::path& DataFolder() const { return facts.dataFolder; }
     const std::string& PackageIdentifier() const { return facts.packageIdentifier; }
@@ -39,6 +41,8 @@ public:
     // Opens an address in the browser, without a shell; logged as "Open URL: " + address.
     void OpenUrl(const std::string& url);
     bool SetClipboardText(const std::string& text);
+    // The date and time of `moment` (seconds since 1970-01-01 UTC) in the device's time zone.
+    std::tm LocalTime(std::time_t moment);
     // Asks the main loop to close the app at the end of the frame.
     void Quit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
@@ -46,6 +50,7 @@ public:
 private:
     ApplicationFacts facts;
     SystemServices& system;
+    LocalClock& localClock;
     DebugLog& log;
     bool quitRequested = false;
 };

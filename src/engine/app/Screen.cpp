@@ -1,6 +1,6 @@
 #include "engine/app/Screen.h"
 
-#include "engine/io/FileIO.h"
+#include "engine/backend/FileSystem.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ void Screen::WritePendingCaptures() {
     auto frame = display.ReadPixels({0, 0, metrics.width, metrics.height});
     std::vector<uint8_t> png = frame->EncodeToPNG();
     for (auto& file : pendingCaptures)
-        WriteFileAtomically(file, png);
+        files.WriteAtomically(file, png);
     pendingCaptures.clear();
 }
 

@@ -11,10 +11,13 @@
 
 namespace engine {
 
+class FileSystem;
+
 // The screen: its size in pixels and density, reading the drawn pixels, and screen captures to files.
 class Screen {
 public:
-    explicit Screen(Display& display) : display(display) { Refresh(); }
+    // Captures are written through `files`.
+    Screen(Display& display, FileSystem& files) : display(display), files(files) { Refresh(); }
 
     int Width() const { return metrics.width; }
     int Height() const { return metrics.height; }
@@ -36,6 +39,7 @@ public:
 
 private:
     Display& display;
+    FileSystem& files;
     ScreenMetrics metrics;
     std::vector<std::filesystem::path> pendingCaptures;
 };

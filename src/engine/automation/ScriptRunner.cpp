@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/automation/SceneDump.h"
-#include "engine/io/FileIO.h"
+#include "engine/backend/FileSystem.h"
 
 #include <cctype>
 #include <charconv>
@@ -121,10 +121,10 @@ void ScriptRunner::WriteScreenshot(const std::string& file) {
         Frames(1);
     Screen& screen = engine.GetScreen();
     auto picture = engine.GetDisplay().ReadPixels({0, 0, screen.Width(), screen.Height()});
-    WriteFileAtomically(file, picture->EncodeToPNG());
+    engine.Files().WriteAtomically(file, picture->EncodeToPNG());
 }
 
-void ScriptRunner::WriteSceneDump(const std::string& file) { WriteFileAtomically(file, DumpScene(engine)); }
+void ScriptRunner::WriteSceneDump(const std::string& file) { engine.Files().WriteAtomically(file, DumpScene(engine)); }
 
 void ScriptRunner::AddBuiltInCommands() {
     AddCommand("tap", "tap X Y                  press and release at a point", [this](const Arguments& a) {

@@ -1,12 +1,14 @@
 #include "engine/settings/Settings.h"
 
+#include "engine/backend/FileSystem.h"
 #include "engine/io/FileIO.h"
 
 #include <nlohmann/json.hpp>
 
 namespace engine {
 
-Settings::Settings(std::filesystem::path dataFolder) : file(std::move(dataFolder) / "settings.json") {
+Settings::Settings(std::filesystem::path dataFolder, FileSystem& files)
+    : files(files), file(std::move(dataFolder) / "settings.json") {
     auto text = ReadFileText(file);
     if (!text)
         return;
@@ -40,7 +42,7 @@ void Settings::Save() {
     if (!dirty)
         return;
     nlohmann::json json(values);
-    WriteFileAtomically(file, json.dump(1));
+    files.WriteAtomically(file, json.dump(1));
     dirty = false;
 }
 

@@ -6,13 +6,16 @@
 
 namespace engine {
 
+class FileSystem;
+
 // The stored settings: integers by key, kept in the data folder and read back at the next start. The
 // file is replaced atomically, so a crash in the middle of a save leaves the previous settings whole.
 // Changes are saved at the end of the frame in which they happen.
 class Settings {
 public:
-    // Reads the settings file in `dataFolder`; a missing or unreadable file gives no settings.
-    explicit Settings(std::filesystem::path dataFolder);
+    // Reads the settings file in `dataFolder`; a missing or unreadable file gives no settings. Saves go
+    // through `files`.
+    Settings(std::filesystem::path dataFolder, FileSystem& files);
 
     int GetInt(const std::string& key, int defaultValue = 0) const;
     void SetInt(const std::string& key, int value);
@@ -25,6 +28,7 @@ public:
     const std::filesystem::path& File() const { return file; }
 
 private:
+    FileSystem& files;
     std::filesystem::path file;
     std::map<std::string, int> values;
     bool dirty = false;

@@ -1,5 +1,6 @@
 #include "platform/services/DesktopGallerySaver.h"
 
+#include "engine/backend/FileSystem.h"
 #include "engine/io/FileIO.h"
 
 #include <cstdlib>
@@ -86,7 +87,7 @@ void DesktopGallerySaver::SaveImageToGallery(std::span<const uint8_t> png, const
         if (!path) {
             result.error = "no free name for " + fileName + " in " + folder.string();
         } else {
-            engine::WriteFileAtomically(*path, png);
+            files.WriteAtomically(*path, png);
             result.saved = true;
             result.file = *path;
         }

@@ -5,6 +5,10 @@
 #include <filesystem>
 #include <optional>
 
+namespace engine {
+class FileSystem;
+}
+
 namespace platform {
 
 // The desktop's photo gallery: a folder of pictures (main.cpp chooses it, --gallery-dir). Each save is
@@ -12,7 +16,9 @@ namespace platform {
 // since picture names repeat within one second and twelve hours apart.
 class DesktopGallerySaver final : public GallerySaver {
 public:
-    explicit DesktopGallerySaver(std::filesystem::path folder) : folder(std::move(folder)) {}
+    // Pictures are written into `folder` through `files`.
+    DesktopGallerySaver(std::filesystem::path folder, engine::FileSystem& files)
+        : folder(std::move(folder)), files(files) {}
 
     void SaveImageToGallery(std::span<const uint8_t> png, const std::string& fileName, Completion done) override;
 
@@ -29,6 +35,7 @@ public:
 
 private:
     std::filesystem::path folder;
+    engine::FileSystem& files;
 };
 
 } // namespace platform

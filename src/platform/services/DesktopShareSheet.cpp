@@ -1,11 +1,11 @@
 #include "platform/services/DesktopShareSheet.h"
 
 #include "engine/Engine.h"
+#include "engine/backend/FileSystem.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Label.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/image/Sprite.h"
-#include "engine/io/FileIO.h"
 #include "platform/services/DialogWidgets.h"
 
 #include <cstdio>
@@ -55,7 +55,7 @@ void DesktopShareSheet::Show(ShareContent shared) {
     sharedFile.clear();
     std::filesystem::path file = GetEngine().App().DataFolder() / sharedFileName;
     try {
-        engine::WriteFileAtomically(file, content.jpeg);
+        GetEngine().Files().WriteAtomically(file, content.jpeg);
         sharedFile = file;
         Log("Shared picture written to " + file.string());
     } catch (const std::exception& failure) {

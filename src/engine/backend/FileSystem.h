@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+namespace engine {
+
+// The file operation that needs the operating system: replacing a file durably. Every file the app
+// replaces (stored settings, avatar files, pictures, screenshots, scene dumps) is written through it, so
+// that a crash leaves the old or the new file, never a part of one. The engine holds one (Engine::Files);
+// reading files needs only the standard library (engine/io/FileIO.h).
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // Replaces `file` with `bytes`: they go to a temporary file in the same folder, are flushed to disk,
+    // and the temporary file is renamed over the old one. Missing folders are created. Throws
+    // std::runtime_error on failure; the old file is then left as it was.
+    virtual void WriteAtomically(const std::filesystem::path& file, std::span<const uint8_t> bytes) = 0;
+    // The same for text, written byte for byte.
+    void WriteAtomically(const std::filesystem::path& file, std::string_view text) {
+        WriteAtomically(file, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    }
+};
+
+} // namespace engine

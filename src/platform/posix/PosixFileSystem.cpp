@@ -1,0 +1,65 @@
+#include "platform/posix/PosixFileSystem.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace platform::posix {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what, const std::filesystem::path& file) {
+    throw std::runtime_error(what + " " + file.string() + ": " + std::strerror(errno));
+}
+
+void WriteAll(int fd, const uint8_t* data, size_t size, const std::filesystem::path& file) {
+    while (size > 0) {
+        ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            Fail("Cannot write", file);
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+}
+
+} // namespace
+
+void PosixFileSystem::WriteAtomically(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
+    std::filesystem::path folder = file.parent_path();
+    if (!folder.empty())
+        std::filesystem::create_directories(folder);
+    std::filesystem::path temporary = file;
+    temporary += ".tmp-" + std::to_string(::getpid());
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        Fail("Cannot create", temporary);
+    try {
+        WriteAll(fd, bytes.data(), bytes.size(), temporary);
+        if (::fsync(fd) != 0)
+            Fail("Cannot flush", temporary);
+    } catch (...) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    ::close(fd);
+    if (::rename(temporary.c_str(), file.c_str()) != 0) {
+        int saved = errno;
+        ::unlink(temporary.c_str());
+        errno = saved;
+        Fail("Cannot replace", file);
+    }
+    // The rename itself must reach the disk for the new file to survive a power loss.
+    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+} // namespace platform::posix

@@ -1,0 +1,11 @@
+#include "platform/posix/PosixLocalClock.h"
+
+namespace platform::posix {
+
+std::tm PosixLocalClock::LocalTime(std::time_t moment) {
+    std::tm local{};
+    localtime_r(&moment, &local);
+    return local;
+}
+
+} // namespace platform::posix
