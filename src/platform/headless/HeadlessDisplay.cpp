@@ -1,6 +1,6 @@
 #include "platform/headless/HeadlessDisplay.h"
 
-#include "platform/sdl/SdlDrawListRenderer.h"
+#include "platform/render/SdlDrawListRenderer.h"
 
 #include <SDL.h>
 
@@ -28,7 +28,7 @@ void HeadlessDisplay::CreateCanvas() {
     SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface.get());
     if (!software)
         throw std::runtime_error(std::string("cannot make the software renderer: ") + SDL_GetError());
-    renderer = std::make_unique<sdl::SdlDrawListRenderer>(software);
+    renderer = std::make_unique<render::SdlDrawListRenderer>(software);
     lastFrameRasterised = false;
 }
 

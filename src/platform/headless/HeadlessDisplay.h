@@ -7,7 +7,7 @@
 
 struct SDL_Surface;
 
-namespace platform::sdl {
+namespace platform::render {
 class SdlDrawListRenderer;
 }
 
@@ -52,7 +52,7 @@ private:
     std::vector<engine::InputEvent> pendingEvents;
     // The renderer draws into the surface, so it is declared after it and destroyed before it.
     std::unique_ptr<SDL_Surface, SurfaceDeleter> surface;
-    std::unique_ptr<sdl::SdlDrawListRenderer> renderer;
+    std::unique_ptr<render::SdlDrawListRenderer> renderer;
 };
 
 } // namespace platform::headless

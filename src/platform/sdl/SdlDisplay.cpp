@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlDisplay.h"
 
-#include "platform/sdl/SdlDrawListRenderer.h"
+#include "platform/render/SdlDrawListRenderer.h"
 
 #include <SDL.h>
 
@@ -84,7 +84,7 @@ void SdlDisplay::CreateRenderer() {
         native = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!native)
         Fail("cannot make a renderer for the window");
-    renderer = std::make_unique<SdlDrawListRenderer>(native);
+    renderer = std::make_unique<render::SdlDrawListRenderer>(native);
 
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(native, &info) != 0)

@@ -13,9 +13,11 @@ struct SDL_Window;
 struct SDL_Texture;
 union SDL_Event;
 
-namespace platform::sdl {
-
+namespace platform::render {
 class SdlDrawListRenderer;
+}
+
+namespace platform::sdl {
 
 // The desktop window. The screen keeps its own pixel size: frames are drawn into a screen-sized texture,
 // which Present shows letterboxed in the window at the scale WindowScaling chose (the window opens
@@ -93,7 +95,7 @@ private:
     // window before the video system.
     VideoSystem video;
     std::unique_ptr<SDL_Window, WindowDeleter> window;
-    std::unique_ptr<SdlDrawListRenderer> renderer;
+    std::unique_ptr<render::SdlDrawListRenderer> renderer;
     std::unique_ptr<SDL_Texture, TextureDeleter> screenTexture;
 
     float dpi;

@@ -9,7 +9,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 
-namespace platform::sdl {
+namespace platform::render {
 
 // Draws the engine's frames with an SDL renderer and reads the drawn pixels back. The window display and
 // the headless display both draw through it, so that a screenshot shows what the window shows. It owns
@@ -46,4 +46,4 @@ private:
     std::shared_ptr<int> uploadsValid;
 };
 
-} // namespace platform::sdl
+} // namespace platform::render

@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlDrawListRenderer.h"
+#include "platform/render/SdlDrawListRenderer.h"
 
 #include <SDL.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace platform::sdl {
+namespace platform::render {
 
 namespace {
 
@@ -155,4 +155,4 @@ std::shared_ptr<engine::Texture> SdlDrawListRenderer::ReadPixels(engine::RectInt
     return picture;
 }
 
-} // namespace platform::sdl
+} // namespace platform::render
