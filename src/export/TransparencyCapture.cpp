@@ -271,7 +271,7 @@ void TransparencyCapture::ShareImageAtPathUsingShareSheet(std::shared_ptr<engine
         return;
     Layers& layers = *_layers;
     TransparencyCapture* capture = CaptureOf(layers);
-    if (!capture || !capture->services.shareSheet) {
+    if (!capture || !capture->shareSheet) {
         layers.Log("The share sheet is not available: nothing is shared");
         return;
     }
@@ -281,16 +281,16 @@ void TransparencyCapture::ShareImageAtPathUsingShareSheet(std::shared_ptr<engine
     content.jpeg = _texture->EncodeToJPG();
     Progress(layers, 0.86f);
     Progress(layers, 0.88f);
-    capture->services.shareSheet->Show(std::move(content));
+    capture->shareSheet->Show(std::move(content));
 }
 
 void TransparencyCapture::RequestGalleryAccess(Layers& layers, std::shared_ptr<engine::Texture> texture) {
     TransparencyCapture* capture = CaptureOf(layers);
-    if (!capture || !capture->services.galleryAccess || !capture->services.gallery) {
+    if (!capture || !capture->galleryAccess || !capture->gallery) {
         layers.Log("The gallery is not available: the picture is not saved");
         return;
     }
-    capture->services.galleryAccess->RequestReadWriteAccess(
+    capture->galleryAccess->RequestReadWriteAccess(
         true,
         [texture](platform::GalleryAccessStatus status, const std::string&) { OnGalleryAccess(texture, status); });
 }
@@ -300,11 +300,11 @@ void TransparencyCapture::OnGalleryAccess(std::shared_ptr<engine::Texture> textu
     if (status != platform::GalleryAccessStatus::Authorised || !_layers)
         return;
     TransparencyCapture* capture = CaptureOf(*_layers);
-    if (!capture || !capture->services.gallery)
+    if (!capture || !capture->gallery)
         return;
     std::vector<uint8_t> png = texture->EncodeToPNG();
     std::string fileName = std::filesystem::path(lastGirlPath).filename().string();
-    capture->services.gallery->SaveImageToGallery(png, fileName, OnImageSaved);
+    capture->gallery->SaveImageToGallery(png, fileName, OnImageSaved);
 }
 
 void TransparencyCapture::OnImageSaved(const platform::GallerySaveResult& result) {
@@ -324,11 +324,11 @@ void TransparencyCapture::SaveImageToGalleryFinished() {
     if (!_layers)
         return;
     TransparencyCapture* capture = CaptureOf(*_layers);
-    if (!capture || !capture->services.alertDialog)
+    if (!capture || !capture->alertDialog)
         return;
     auto& local = localization::Local::getInstance(_layers->GetEngine());
-    capture->services.alertDialog->Show(local.getText(localization::Keys::avatarsaved),
-                                        local.getText(localization::Keys::saved), {{"OK", OnButtonPressed}});
+    capture->alertDialog->Show(local.getText(localization::Keys::avatarsaved), local.getText(localization::Keys::saved),
+                               {{"OK", OnButtonPressed}});
 }
 
 void TransparencyCapture::OnButtonPressed() {

@@ -4,7 +4,6 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
-#include "platform/services/NativeServices.h"
 
 #include <chrono>
 #include <ctime>
@@ -22,6 +21,10 @@ class Texture;
 } // namespace engine
 
 namespace platform {
+class AlertDialog;
+class GalleryPermission;
+class GallerySaver;
+class ShareSheet;
 struct GallerySaveResult;
 enum class GalleryAccessStatus;
 } // namespace platform
@@ -51,7 +54,12 @@ public:
     std::string IOSstoreLink = "https://example.invalid/app/details?id=";
     std::string DESKTOPstoreLink = "https://example.invalid/apps/details?id=";
     std::string addtextPlaceholder = "{0}";
-    platform::NativeServices services;
+    // The native services the export talks to, set by the scene; a missing one makes its step report
+    // that it is not available.
+    platform::GalleryPermission* galleryAccess = nullptr;
+    platform::GallerySaver* gallery = nullptr;
+    platform::ShareSheet* shareSheet = nullptr;
+    platform::AlertDialog* alertDialog = nullptr;
     // Every progress value the export hands to Layers.UpdateProgress, in order (a progress text, tests).
     engine::Event<float> progressChanged;
 

@@ -7,9 +7,7 @@
 #include "launch/PlatformBackends.h"
 #include "platform/services/DesktopGalleryPermission.h"
 #include "platform/services/DesktopGalleryPicker.h"
-#include "platform/services/DesktopGallerySaver.h"
 #include "scene/AppScene.h"
-#include "scene/AppServices.h"
 
 #include <fstream>
 #include <ostream>
@@ -47,11 +45,7 @@ AppSession::AppSession(const LaunchOptions& options) {
 
     engine::GameObject& root = engine->CreateObject("Scene");
     root.SetActive(false);
-    scene::AppServices services;
-    services.gallery = backends.gallery.get();
-    services.exportGallery = backends.exportGallery.get();
-    services.exportGalleryAccess = backends.exportGalleryAccess.get();
-    scene::BuildAppScene(*engine, root, values, services);
+    scene::BuildAppScene(*engine, root, values, backends.services);
     try {
         values.Apply(options.sceneValues);
     } catch (const std::invalid_argument& e) {
@@ -68,13 +62,13 @@ void AppSession::AddGalleryCommands() {
                        [this](const Arguments& a) {
                            if (a.size() != 1)
                                throw engine::ScriptError("usage: gallery-pick FILE");
-                           backends.gallery->AnswerNextPickWithFile(a[0]);
+                           backends.desktopGallery->AnswerNextPickWithFile(a[0]);
                        });
     script->AddCommand("gallery-refuse", "gallery-refuse           answer the next gallery pick as closed unchosen",
                        [this](const Arguments& a) {
                            if (!a.empty())
                                throw engine::ScriptError("usage: gallery-refuse");
-                           backends.gallery->AnswerNextPickWithRefusal();
+                           backends.desktopGallery->AnswerNextPickWithRefusal();
                        });
     script->AddCommand("gallery-fail", "gallery-fail MESSAGE     answer the next gallery pick with an error",
                        [this](const Arguments& a) {
@@ -83,7 +77,7 @@ void AppSession::AddGalleryCommands() {
                                message += (i ? " " : "") + a[i];
                            if (message.empty())
                                throw engine::ScriptError("usage: gallery-fail MESSAGE");
-                           backends.gallery->AnswerNextPickWithError(message);
+                           backends.desktopGallery->AnswerNextPickWithError(message);
                        });
     script->AddCommand("gallery-access",
                        "gallery-access STATUS    answer later gallery access requests (pick and save) with "
@@ -92,8 +86,8 @@ void AppSession::AddGalleryCommands() {
                            auto status = a.size() == 1 ? platform::ParseGalleryAccessStatus(a[0]) : std::nullopt;
                            if (!status)
                                throw engine::ScriptError("usage: gallery-access authorised|denied|restricted");
-                           backends.gallery->SetAccessAnswer(*status);
-                           backends.exportGalleryAccess->SetAnswer(*status);
+                           backends.desktopGallery->SetAccessAnswer(*status);
+                           backends.desktopGalleryAccess->SetAnswer(*status);
                        });
 }
 

@@ -8,9 +8,11 @@
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlSystemServices.h"
 #include "platform/sdl/SdlTextRasterizer.h"
+#include "platform/services/DesktopAlertDialog.h"
 #include "platform/services/DesktopGalleryPermission.h"
 #include "platform/services/DesktopGalleryPicker.h"
 #include "platform/services/DesktopGallerySaver.h"
+#include "platform/services/DesktopShareSheet.h"
 
 namespace launch {
 
@@ -23,6 +25,21 @@ platform::sdl::FontSet FontsFor(const LaunchOptions& options) {
     if (std::filesystem::exists(folder / "NotoSans-Regular.ttf"))
         return platform::sdl::FontSet::InFolder(folder);
     return platform::sdl::FontSet::SystemNoto();
+}
+
+// The desktop gallery: the folder that --gallery-dir names, else the user's pictures, and the access
+// that --gallery-access presets; the automation changes both later through the session.
+void CreateDesktopGallery(const LaunchOptions& options, PlatformBackends& backends) {
+    auto picker = std::make_unique<platform::DesktopGalleryPicker>(
+        options.galleryFolder.empty() ? platform::DesktopGalleryPicker::DefaultPicturesFolder() : options.galleryFolder,
+        options.headless ? platform::DesktopDialogs::Never : platform::DesktopDialogs::Allowed);
+    picker->SetAccessAnswer(options.galleryAccess);
+    auto access = std::make_unique<platform::DesktopGalleryPermission>();
+    access->SetAnswer(options.galleryAccess);
+    backends.desktopGallery = picker.get();
+    backends.desktopGalleryAccess = access.get();
+    backends.services.galleryPicker = std::move(picker);
+    backends.services.galleryAccess = std::move(access);
 }
 
 } // namespace
@@ -45,15 +62,18 @@ PlatformBackends CreatePlatformBackends(const LaunchOptions& options) {
     else
         backends.display = std::make_unique<platform::sdl::SdlDisplay>(metrics, "Avatar Maker");
     backends.text = std::make_unique<platform::sdl::SdlTextRasterizer>(FontsFor(options));
-    backends.gallery = std::make_unique<platform::DesktopGalleryPicker>(
-        options.galleryFolder.empty() ? platform::DesktopGalleryPicker::DefaultPicturesFolder() : options.galleryFolder,
-        options.headless ? platform::DesktopDialogs::Never : platform::DesktopDialogs::Allowed);
-    backends.gallery->SetAccessAnswer(options.galleryAccess);
-    backends.exportGallery = std::make_unique<platform::DesktopGallerySaver>(
+
+    CreateDesktopGallery(options, backends);
+    backends.services.gallerySaver = std::make_unique<platform::DesktopGallerySaver>(
         options.galleryFolder.empty() ? platform::DesktopGallerySaver::DefaultFolder() : options.galleryFolder,
         *backends.files);
-    backends.exportGalleryAccess = std::make_unique<platform::DesktopGalleryPermission>();
-    backends.exportGalleryAccess->SetAnswer(options.galleryAccess);
+    // The desktop has no system share sheet or alert: it shows its own, inside the app.
+    backends.services.shareSheet = [](engine::GameObject& canvas) -> platform::ShareSheet& {
+        return platform::DesktopShareSheet::Create(canvas.GetEngine(), canvas);
+    };
+    backends.services.alertDialog = [](engine::GameObject& canvas) -> platform::AlertDialog& {
+        return platform::DesktopAlertDialog::Create(canvas.GetEngine(), canvas);
+    };
     return backends;
 }
 

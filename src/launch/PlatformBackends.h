@@ -1,7 +1,7 @@
 #pragma once
 
 #include "launch/LaunchOptions.h"
-#include "platform/services/DesktopGalleryPicker.h"
+#include "platform/services/NativeServices.h"
 
 #include <memory>
 
@@ -16,16 +16,18 @@ struct EngineBackends;
 
 namespace platform {
 class DesktopGalleryPermission;
-class DesktopGallerySaver;
+class DesktopGalleryPicker;
 } // namespace platform
 
 namespace launch {
 
-// The implementations of the platform interfaces for this desktop build: an SDL window or the headless
-// display, the SDL text rasterizer with the fonts of the assets, the SDL system services, the desktop
-// gallery to pick from (whose dialogs a headless run never opens), and the gallery the export saves into
-// (the --gallery-dir folder, else the XDG Pictures folder's "avatar-maker") with its access request.
-// The only place outside platform/ that picks them.
+// The implementations of the platform's interfaces for this desktop build, which CreatePlatformBackends
+// picks, the only place that does. What the engine runs on: an SDL window or the headless display, the
+// SDL text rasterizer with the fonts of the assets, the SDL system services, and the POSIX files and
+// local clock. The native services that the scene hands to its components: the desktop gallery to pick
+// from (whose dialogs a headless run never opens), the gallery the export saves into (the --gallery-dir
+// folder, else the XDG Pictures folder's "avatar-maker") with its access request, and the in-app share
+// sheet and alert. The session owns them until the engine and its scene are gone.
 struct PlatformBackends {
     PlatformBackends();
     PlatformBackends(PlatformBackends&&) noexcept;
@@ -40,9 +42,11 @@ struct PlatformBackends {
     std::unique_ptr<engine::TextRasterizer> text;
     std::unique_ptr<engine::FileSystem> files;
     std::unique_ptr<engine::LocalClock> localClock;
-    std::unique_ptr<platform::DesktopGalleryPicker> gallery;
-    std::unique_ptr<platform::DesktopGallerySaver> exportGallery;
-    std::unique_ptr<platform::DesktopGalleryPermission> exportGalleryAccess;
+    platform::NativeServices services;
+    // The desktop gallery behind services.galleryPicker and services.galleryAccess, which the automation
+    // answers for the user (gallery-pick, gallery-access ...).
+    platform::DesktopGalleryPicker* desktopGallery = nullptr;
+    platform::DesktopGalleryPermission* desktopGalleryAccess = nullptr;
 };
 
 PlatformBackends CreatePlatformBackends(const LaunchOptions& options);

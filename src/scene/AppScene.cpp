@@ -5,7 +5,7 @@
 namespace scene {
 
 void BuildAppScene(engine::Engine& engine, engine::GameObject& root, engine::SceneValues& values,
-                   const AppServices& services) {
+                   const platform::NativeServices& services) {
     EditorScene::Build(engine, root, values, services);
 }
 

@@ -7,14 +7,16 @@ class GameObject;
 class SceneValues;
 } // namespace engine
 
-namespace scene {
+namespace platform {
+struct NativeServices;
+}
 
-struct AppServices;
+namespace scene {
 
 // Builds the app's scene under `root`, which is inactive, binds its scene values and wires the native
 // services to it. The caller then applies the --set overrides and activates the root, so that every
 // component starts with its final values.
 void BuildAppScene(engine::Engine& engine, engine::GameObject& root, engine::SceneValues& values,
-                   const AppServices& services);
+                   const platform::NativeServices& services);
 
 } // namespace scene

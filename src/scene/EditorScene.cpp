@@ -8,7 +8,7 @@
 #include "engine/gui/RectMask.h"
 #include "engine/gui/ScrollRect.h"
 #include "model/Layers.h"
-#include "scene/AppServices.h"
+#include "platform/services/NativeServices.h"
 #include "scene/EditorLayout.h"
 #include "scene/ExportOverlayBuilder.h"
 #include "scene/GalleryPanelBuilder.h"
@@ -149,11 +149,11 @@ void BindValues(engine::SceneValues& values, EditorScene& scene) {
 } // namespace
 
 EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, engine::SceneValues& values) {
-    return Build(engine, sceneRoot, values, AppServices{});
+    return Build(engine, sceneRoot, values, platform::NativeServices{});
 }
 
 EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, engine::SceneValues& values,
-                               const AppServices& services) {
+                               const platform::NativeServices& services) {
     InterfaceArt art(engine.GetResources());
     EditorScene scene;
     GameObject& root = engine.CreateObject("Canvas", &sceneRoot);
@@ -205,7 +205,7 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     UnlockPanelBuilder::Build(engine, root, art, layers);
     MenuPanelBuilder menu = MenuPanelBuilder::Build(engine, root, avatarArea, art, layers);
     SlotWindowBuilder::Build(engine, root, art, layers, menu);
-    GalleryPanelBuilder::Build(engine, root, art, layers, services.gallery);
+    GalleryPanelBuilder::Build(engine, root, art, layers, services.galleryPicker.get());
     BindValues(values, scene);
     // Last, so that the export's overlay and dialogs cover everything else.
     ExportOverlayBuilder::Build(engine, root, layers, services, values, art, menu);

@@ -13,6 +13,10 @@ namespace model {
 class Layers;
 }
 
+namespace platform {
+struct NativeServices;
+}
+
 namespace ui {
 class TabViewController;
 class TableViewController;
@@ -22,7 +26,6 @@ class Theme;
 namespace scene {
 
 class EditorLayout;
-struct AppServices;
 
 // Builds the editor scene under a root object: a canvas with the avatar square with the hub and its
 // templates, the tab strip, the parts grid and the banner strip, themed and laid out for the screen, and
@@ -40,7 +43,7 @@ public:
 
     // `root` should be inactive: its components start when it is activated, after the values are set.
     static EditorScene Build(engine::Engine& engine, engine::GameObject& root, engine::SceneValues& values,
-                             const AppServices& services);
+                             const platform::NativeServices& services);
     static EditorScene Build(engine::Engine& engine, engine::GameObject& root, engine::SceneValues& values);
 };
 

@@ -7,9 +7,7 @@
 #include "export/Screenshoter.h"
 #include "export/TransparencyCapture.h"
 #include "model/Layers.h"
-#include "platform/services/DesktopAlertDialog.h"
-#include "platform/services/DesktopShareSheet.h"
-#include "scene/AppServices.h"
+#include "platform/services/NativeServices.h"
 #include "scene/InterfaceArt.h"
 #include "scene/MenuPanelBuilder.h"
 #include "scene/SceneWidgets.h"
@@ -78,7 +76,7 @@ void BindValues(engine::SceneValues& values, TransparencyCapture& capture) {
 } // namespace
 
 TransparencyCapture& ExportOverlayBuilder::Build(engine::Engine& engine, engine::GameObject& canvas,
-                                                 model::Layers& layers, const AppServices& appServices,
+                                                 model::Layers& layers, const platform::NativeServices& services,
                                                  engine::SceneValues& values, InterfaceArt& art,
                                                  MenuPanelBuilder& menu) {
     model::Layers* hub = &layers;
@@ -90,11 +88,13 @@ TransparencyCapture& ExportOverlayBuilder::Build(engine::Engine& engine, engine:
     auto& capture = object.AddComponent<TransparencyCapture>();
     object.AddComponent<Screenshoter>();
     BuildOverlay(engine, canvas, layers, art);
-    // The system dialogs come last, so that they cover the overlay too.
-    capture.services.gallery = appServices.exportGallery;
-    capture.services.galleryAccess = appServices.exportGalleryAccess;
-    capture.services.shareSheet = &platform::DesktopShareSheet::Create(engine, canvas);
-    capture.services.alertDialog = &platform::DesktopAlertDialog::Create(engine, canvas);
+    capture.gallery = services.gallerySaver.get();
+    capture.galleryAccess = services.galleryAccess.get();
+    // The system dialogs come last, so that those shown in the app cover the overlay too.
+    if (services.shareSheet)
+        capture.shareSheet = &services.shareSheet(canvas);
+    if (services.alertDialog)
+        capture.alertDialog = &services.alertDialog(canvas);
     layers.transparencyCapture = &capture;
     BindValues(values, capture);
     return capture;

@@ -8,7 +8,7 @@
 #include "engine/gui/RectMask.h"
 #include "engine/gui/ScrollRect.h"
 #include "model/Layers.h"
-#include "platform/services/DesktopGalleryPicker.h"
+#include "platform/services/GalleryPicker.h"
 #include "scene/InterfaceArt.h"
 #include "scene/NativeGallery.h"
 #include "scene/SceneWidgets.h"
@@ -74,7 +74,7 @@ ui::GalleryList& BuildList(engine::Engine& engine, engine::GameObject& sceneRoot
 } // namespace
 
 void GalleryPanelBuilder::Build(engine::Engine& engine, engine::GameObject& sceneRoot, InterfaceArt& art,
-                                model::Layers& layers, platform::DesktopGalleryPicker* gallery) {
+                                model::Layers& layers, platform::GalleryPicker* gallery) {
     ui::GalleryList& list = BuildList(engine, sceneRoot, art);
     if (!gallery)
         return;

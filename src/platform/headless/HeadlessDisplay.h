@@ -16,7 +16,7 @@ namespace platform::headless {
 // The display of tests and automation: no window and no video system. Draw only keeps the frame; it is
 // rasterised in memory by SDL's software renderer when its pixels are read, through the same
 // SdlDrawListRenderer as the window, so screenshots match what the window shows. Frames last exactly
-// 1/60 s, so runs are deterministic. main.cpp creates it for --headless; tests create their own.
+// 1/60 s, so runs are deterministic. launch::PlatformBackends creates it for --headless; tests create their own.
 class HeadlessDisplay final : public engine::Display {
 public:
     explicit HeadlessDisplay(engine::ScreenMetrics metrics = {1080, 1920, 480});

@@ -23,8 +23,8 @@ namespace platform::sdl {
 // which Present shows letterboxed in the window at the scale WindowScaling chose (the window opens
 // fitting 90% of the desktop's usable area). Dragging the window's edge changes the screen at the same
 // scale, so a wider window gives a landscape screen; Resize (the automation's) changes the screen and
-// sizes the window to match. Mouse and touch both press. main.cpp creates it when there is no --headless;
-// it owns SDL's video system while it lives, so there is one at a time.
+// sizes the window to match. Mouse and touch both press. launch::PlatformBackends creates it when there is no
+// --headless; it owns SDL's video system while it lives, so there is one at a time.
 class SdlDisplay final : public engine::Display {
 public:
     // Opens the window; throws std::runtime_error when SDL's video system, the window or a renderer

@@ -5,7 +5,7 @@
 namespace platform::sdl {
 
 // The desktop's system services through SDL: the browser, the user's locale, the XDG data folder and the
-// clipboard. main.cpp creates one for the engine, with either display.
+// clipboard. launch::PlatformBackends creates one for the engine, with either display.
 class SdlSystemServices final : public engine::SystemServices {
 public:
     bool OpenUrl(const std::string& url) override;

@@ -13,7 +13,7 @@ namespace platform::sdl {
 
 // Text drawn with the fonts of a fallback chain: runs of one script and font are shaped with the
 // font library's shaper, lines are reordered for right-to-left scripts and wrapped at spaces or between
-// characters. main.cpp creates one for the engine with the fonts of the built resources; Measure lays
+// characters. launch::PlatformBackends creates one for the engine with the fonts of the built resources; Measure lays
 // the text out exactly as Render does, without drawing it.
 class SdlTextRasterizer final : public engine::TextRasterizer {
 public:

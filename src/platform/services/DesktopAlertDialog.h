@@ -14,7 +14,8 @@ namespace platform {
 
 // The desktop's alert: an in-app modal dialog (the object "AlertDialog") over the whole editor, with a
 // title, a message and one button per choice, each named after its label ("OK"). A press hides the
-// dialog, then runs the button's action. The scene creates it on its canvas and hands it to the export.
+// dialog, then runs the button's action. launch::PlatformBackends hands the scene a factory that creates
+// it on the canvas for the export.
 class DesktopAlertDialog final : public engine::ComponentOf<DesktopAlertDialog>, public AlertDialog {
 public:
     engine::GameObject* panel = nullptr;

@@ -24,9 +24,6 @@ enum class DesktopDialogs { Allowed, Never };
 // an error. The session owns it; the scene hands it to the hub and calls Poll once a frame.
 class DesktopGalleryPicker final : public GalleryPicker {
 public:
-    // Shows the pictures to choose from and calls `chosen` once, with the file or none for a cancel.
-    using ListChooser = std::function<void(const std::vector<std::filesystem::path>& pictures,
-                                           std::function<void(std::optional<std::filesystem::path>)> chosen)>;
     // Files larger than this are refused before they are read.
     static constexpr std::uintmax_t maxFileBytes = 64ull * 1024 * 1024;
 
@@ -36,9 +33,9 @@ public:
     void RequestReadAccess(bool prePermission, AccessAnswer answer) override;
     void PickImage(bool allowEditing, PickAnswer answer) override;
     void Poll() override;
+    void SetListChooser(ListChooser chooser) override { listChooser = std::move(chooser); }
 
     void SetAccessAnswer(GalleryAccessStatus status) { accessAnswer = status; }
-    void SetListChooser(ListChooser chooser) { listChooser = std::move(chooser); }
     // Answers for the next picks, in order, instead of asking the user.
     void AnswerNextPickWithFile(std::filesystem::path file);
     void AnswerNextPickWithRefusal();

@@ -11,7 +11,7 @@ class FileSystem;
 
 namespace platform {
 
-// The desktop's photo gallery: a folder of pictures (main.cpp chooses it, --gallery-dir). Each save is
+// The desktop's photo gallery: a folder of pictures (launch::PlatformBackends chooses it, --gallery-dir). Each save is
 // written atomically; a name already taken gets a counter before its extension ("avatar-...-2.png"),
 // since picture names repeat within one second and twelve hours apart.
 class DesktopGallerySaver final : public GallerySaver {

@@ -16,8 +16,8 @@ namespace platform {
 // The desktop's share sheet: an in-app modal sheet (the object "ShareSheet") that shows the shared
 // picture and text. It writes the picture, as given (JPEG), into the app's data folder and offers to
 // copy the text to the clipboard ("CopyText"), to open the picture's folder in the file manager
-// ("OpenFolder", a file:// address opened without a shell) and to close ("CloseShareSheet"). The scene
-// creates it on its canvas and hands it to the export.
+// ("OpenFolder", a file:// address opened without a shell) and to close ("CloseShareSheet").
+// launch::PlatformBackends hands the scene a factory that creates it on the canvas for the export.
 class DesktopShareSheet final : public engine::ComponentOf<DesktopShareSheet>, public ShareSheet {
 public:
     static constexpr const char* sharedFileName = "shared-avatar.jpg";

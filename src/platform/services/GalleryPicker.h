@@ -2,9 +2,12 @@
 
 #include "platform/services/GalleryAccessStatus.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Texture;
@@ -26,6 +29,9 @@ class GalleryPicker {
 public:
     using AccessAnswer = std::function<void(GalleryAccessStatus, const std::string& error)>;
     using PickAnswer = std::function<void(const GalleryPick&)>;
+    // Shows the pictures to choose from and calls `chosen` once, with the file or none for a cancel.
+    using ListChooser = std::function<void(const std::vector<std::filesystem::path>& pictures,
+                                           std::function<void(std::optional<std::filesystem::path>)> chosen)>;
 
     virtual ~GalleryPicker() = default;
     // Asks for read access; with `prePermission` the platform first explains why it asks.
@@ -34,6 +40,9 @@ public:
     virtual void PickImage(bool allowEditing, PickAnswer answer) = 0;
     // Delivers the answers that have arrived since the last call; the scene calls it once a frame.
     virtual void Poll() = 0;
+    // The app's own list of pictures, for picks that the platform has no chooser to show for (a desktop
+    // without a file chooser); a platform whose gallery always has its chooser never calls it.
+    virtual void SetListChooser(ListChooser chooser) = 0;
 };
 
 } // namespace platform
