@@ -331,6 +331,29 @@ TEST(ExportApp, AFaultInsideTheExportIsLoggedAndTheOverlayStillHides) {
     EXPECT_EQ(app.Find("ShareSheet"), nullptr);
 }
 
+// A scene built without the platform's native services still exports; each step that needs a missing
+// service says so, the overlay hides, and no in-app dialog is built.
+TEST(ExportApp, WithoutNativeServicesEachStepSaysItIsNotAvailable) {
+    struct Case {
+        bool share;
+        const char* logged;
+    };
+    for (Case c : {Case{false, "The gallery is not available: the picture is not saved"},
+                   Case{true, "The share sheet is not available: nothing is shared"}}) {
+        apptest::EditorHarness editor(apptest::ExportCatalogue().folder.path);
+        editor.Start();
+        if (c.share)
+            editor.scene.layers->ShareAvatar();
+        else
+            editor.scene.layers->ExportAvatar();
+        editor.engine.Frames(120);
+        EXPECT_TRUE(editor.Logged(c.logged)) << c.logged;
+        EXPECT_FALSE(editor.scene.layers->exporter->ActiveSelf()) << c.logged;
+        for (const char* dialog : {"AlertDialog", "ShareSheet"})
+            EXPECT_EQ(editor.scene.canvas->Object().FindChild(dialog), nullptr) << dialog;
+    }
+}
+
 TEST(ExportApp, TheSKeyCapturesTheScreenIntoTheDataFolder) {
     ExportRun app;
     app.Script().Wait(0.5);
