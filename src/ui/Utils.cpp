@@ -24,8 +24,15 @@ std::string Utils::FloatToString(float value) {
 }
 
 std::string Utils::ColorToArray(engine::Color c) {
-    return "[" + FloatToString(c.r) + ", " + FloatToString(c.g) + ", " + FloatToString(c.b) + ", " +
-           FloatToString(c.a) + "]";
+    // Appended piece by piece: GCC 12 at -O3 takes the inserts of `"[" + text` for overlapping copies.
+    std::string array = "[";
+    for (float component : {c.r, c.g, c.b, c.a}) {
+        if (array.size() > 1)
+            array += ", ";
+        array += FloatToString(component);
+    }
+    array += "]";
+    return array;
 }
 
 engine::Vec3 Utils::HexColor(engine::Color c) {
