@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: in a normal build with warnings as
 # errors, and in an AddressSanitizer + UndefinedBehaviorSanitizer build that reuses the normal build's
-# generated resources.
+# generated resources. In between, the app alone is built as released (-O3) with warnings as errors, since
+# the optimiser warns about code that the normal build compiles quietly.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -11,6 +12,11 @@ echo "== normal build"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAVATAR_WERROR=ON >/dev/null
 cmake --build "$root/build"
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
+
+echo "== release build of the app"
+cmake -S "$root" -B "$root/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DAVATAR_WERROR=ON \
+      -DAVATAR_GENERATE_ASSETS=OFF -DAVATAR_ASSETS_DIR="$root/build/assets" >/dev/null
+cmake --build "$root/build-release" --target avatar-maker
 
 echo "== sanitizer build"
 cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAVATAR_WERROR=ON \
