@@ -46,6 +46,18 @@ protected:
     }
 };
 
+// 3 December 2026, 15:04:05.
+std::tm ADecemberAfternoon() {
+    std::tm afternoon{};
+    afternoon.tm_year = 2026 - 1900;
+    afternoon.tm_mon = 11;
+    afternoon.tm_mday = 3;
+    afternoon.tm_hour = 15;
+    afternoon.tm_min = 4;
+    afternoon.tm_sec = 5;
+    return afternoon;
+}
+
 } // namespace
 
 TEST_F(Menu, FirstStartHasTenEmptySlotsThatOnlySaveModeCanPress) {
@@ -203,14 +215,7 @@ TEST(MenuSlots, ASaveWithoutPreviewIsDatedInTheDevicesTimeZone) {
         std::time_t asked = 0;
         std::tm LocalTime(std::time_t moment) override {
             asked = moment;
-            std::tm afternoon{};
-            afternoon.tm_year = 2026 - 1900;
-            afternoon.tm_mon = 11;
-            afternoon.tm_mday = 3;
-            afternoon.tm_hour = 15;
-            afternoon.tm_min = 4;
-            afternoon.tm_sec = 5;
-            return afternoon;
+            return ADecemberAfternoon();
         }
     } clock;
     enginetest::TestEngine fakes;
@@ -237,13 +242,7 @@ TEST(MenuSlots, ASaveWithoutPreviewIsDatedInTheDevicesTimeZone) {
 }
 
 TEST(SaveDateText, FollowsTheCultureOfTheDeviceLanguage) {
-    std::tm afternoon{};
-    afternoon.tm_year = 2026 - 1900;
-    afternoon.tm_mon = 11;
-    afternoon.tm_mday = 3;
-    afternoon.tm_hour = 15;
-    afternoon.tm_min = 4;
-    afternoon.tm_sec = 5;
+    const std::tm afternoon = ADecemberAfternoon();
     struct Case {
         const char* language;
         const char* region;
