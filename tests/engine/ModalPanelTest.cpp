@@ -102,6 +102,18 @@ TEST(ModalPanel, TheCloseButtonHidesThePanelBeforeItsOtherListenersRun) {
     EXPECT_EQ(s.pressesBehind, 0);
 }
 
+TEST(ModalPanel, APressBesideTheWindowCallsItsActionAndAPressOnTheWindowDoesNot) {
+    PanelScene s;
+    int beside = 0;
+    s.panel.OnPressBeside([&beside] { ++beside; });
+    s.Show();
+    s.scene.Tap(onWindow);
+    EXPECT_EQ(beside, 0);
+    s.scene.Tap(besideWindow);
+    EXPECT_EQ(beside, 1);
+    EXPECT_EQ(s.pressesBehind, 0);
+}
+
 TEST(ModalPanel, TheWindowSitsAtItsAnchorOnTheScreen) {
     enginetest::CanvasScene scene;
     ModalPanel sheet = ModalPanel::Build(scene.canvas, {.name = "Sheet", .size = {800, 500}, .anchor = {0.5f, 0}});

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
+#include "engine/gui/PressCatcher.h"
 
 namespace engine {
 
@@ -15,6 +16,8 @@ ModalPanel ModalPanel::Build(GameObject& parent, const ModalPanelLook& look) {
     window.Transform().SetPivot(look.anchor);
     window.Transform().SetSizeDelta(look.size);
     Widgets::AddImage(window, look.sprite, look.color, CatchPresses::Yes);
+    // Presses on the window's own background stop there, even when the shade is a button.
+    window.AddComponent<PressCatcher>();
     return {shade, window};
 }
 

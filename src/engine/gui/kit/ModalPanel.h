@@ -29,9 +29,9 @@ struct ButtonLook {
 };
 
 // A modal panel of the widget kit: a shade over the whole of its parent that catches every press, so that
-// nothing behind it reacts while it shows, and a window on the shade that catches presses too. Showing and
-// hiding the shade shows and hides the panel. The Add operations put the usual parts on the window; its
-// owner adds the rest to Window() and keeps the shade.
+// nothing behind it reacts while it shows, and a window on the shade that keeps the presses on its own
+// background from reaching the shade. Showing and hiding the shade shows and hides the panel. The Add
+// operations put the usual parts on the window; its owner adds the rest to Window() and keeps the shade.
 class ModalPanel {
 public:
     // Builds the panel, hidden, as the last child of `parent` (a canvas or an object that fills one).
@@ -55,7 +55,8 @@ public:
     // A square icon button named `name`, `side` units wide, centred `centre` units from the window's
     // top-right corner (negative: inwards); a press hides the panel, then calls the listeners added since.
     Button& AddCloseButton(const std::string& name, const IconLook& look, Vec2 centre, float side) const;
-    // Makes the shade a button: a press on it calls `onPress`, and it shows the press states.
+    // Makes the shade a button: a press beside the window calls `onPress` (the window catches its own
+    // presses), and the shade shows the press states.
     Button& OnPressBeside(std::function<void()> onPress) const;
 
 private:
