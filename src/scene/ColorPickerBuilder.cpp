@@ -7,8 +7,8 @@
 #include "engine/gui/InputField.h"
 #include "engine/gui/Label.h"
 #include "engine/gui/LayoutGroup.h"
-#include "engine/gui/RectMask.h"
 #include "engine/gui/ScrollRect.h"
+#include "engine/gui/kit/Widgets.h"
 #include "scene/ColorPickerLayout.h"
 #include "scene/PickerArt.h"
 #include "ui/ColorPicker.h"
@@ -20,8 +20,8 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Image;
-using engine::Label;
 using engine::Vec2;
+using engine::Widgets;
 
 constexpr Color kPanel{1, 1, 1, 1};
 constexpr Color kText{0.2f, 0.2f, 0.22f, 1};
@@ -39,51 +39,18 @@ struct Builder {
 
     GameObject& Create(const std::string& name, GameObject& parent) { return engine.CreateObject(name, &parent); }
 
-    GameObject& Filling(const std::string& name, GameObject& parent, float inset = 0) {
-        GameObject& object = Create(name, parent);
-        object.Transform().Stretch();
-        object.Transform().SetOffsetMin({inset, inset});
-        object.Transform().SetOffsetMax({-inset, -inset});
-        return object;
-    }
-
-    Image& AddImage(GameObject& object, std::shared_ptr<engine::Sprite> sprite, Color color, bool raycast) {
-        auto& image = object.AddComponent<Image>();
-        image.SetSprite(std::move(sprite));
-        if (image.GetSprite() && !image.GetSprite()->Border().IsZero())
-            image.SetType(Image::Type::Sliced);
-        image.SetColor(color);
-        image.SetRaycastTarget(raycast);
-        return image;
-    }
-
-    Image& AddRounded(GameObject& object, Color color, bool raycast) {
-        return AddImage(object, art.RoundedRect(), color, raycast);
-    }
-
-    Label& AddLabel(GameObject& object, const std::string& text, float size, Color color, engine::TextAnchor anchor) {
-        auto& label = object.AddComponent<Label>();
-        label.SetText(text);
-        label.SetFontSize(size);
-        label.SetColor(color);
-        label.SetAlignment(anchor);
-        label.SetWrap(false);
-        label.SetRaycastTarget(false);
-        return label;
-    }
-
     // A knob centred on a point of its parent, which the square or slider moves by its anchors.
     engine::RectTransform& AddKnob(const std::string& name, GameObject& parent) {
         GameObject& knob = Create(name, parent);
         knob.Transform().SetSizeDelta({kKnobSize, kKnobSize});
-        AddImage(knob, art.Knob(), Color::White(), false);
+        Widgets::AddImage(knob, art.Knob(), Color::White());
         return knob.Transform();
     }
 
     ui::SVSquare& BuildSquare(GameObject& root) {
         GameObject& object = Create("SVSquare", root);
         auto& square = object.AddComponent<ui::SVSquare>();
-        square.picture = &AddImage(object, nullptr, Color::White(), true);
+        square.picture = &Widgets::AddImage(object, nullptr, Color::White(), engine::CatchPresses::Yes);
         square.handle = &AddKnob("SVHandle", object);
         return square;
     }
@@ -94,7 +61,7 @@ struct Builder {
                                  float thickness, Image*& track, const std::string& trackName,
                                  const std::string& handleName) {
         GameObject& object = Create(name, parent);
-        AddImage(object, nullptr, Color::Clear(), true);
+        Widgets::AddImage(object, nullptr, Color::Clear(), engine::CatchPresses::Yes);
         GameObject& trackObject = Create(trackName, object);
         bool horizontal = direction == ui::ColorSlider::Direction::Horizontal;
         // Along the slider the track ends where the values end, a knob's radius inside the hit area.
@@ -102,7 +69,7 @@ struct Builder {
         trackObject.Transform().SetAnchors(horizontal ? Vec2{0, 0.5f} : Vec2{0.5f, 0},
                                            horizontal ? Vec2{1, 0.5f} : Vec2{0.5f, 1});
         trackObject.Transform().SetSizeDelta(horizontal ? Vec2{along, thickness} : Vec2{thickness, along});
-        track = &AddImage(trackObject, nullptr, Color::White(), false);
+        track = &Widgets::AddImage(trackObject, nullptr, Color::White());
         auto& slider = object.AddComponent<ui::ColorSlider>();
         slider.direction = direction;
         slider.endInset = kSliderEndInset;
@@ -112,15 +79,15 @@ struct Builder {
 
     engine::InputField& BuildHexField(GameObject& root) {
         GameObject& object = Create("HexField", root);
-        AddRounded(object, kFieldBackground, true);
+        Widgets::AddImage(object, art.RoundedRect(), kFieldBackground, engine::CatchPresses::Yes);
         auto& field = object.AddComponent<engine::InputField>();
         // A tap selects the code, so that typing a new one replaces it.
         field.selectAllOnFocus = true;
-        field.textComponent = &AddLabel(Filling("Text", object, 12), "", 46, kText, engine::TextAnchor::MiddleCenter);
-        field.textComponent->SetBold(true);
-        field.placeholder =
-            &AddLabel(Filling("Placeholder", object, 12), "#RRGGBB", 46, kFaintText, engine::TextAnchor::MiddleCenter);
-        auto& caret = Filling("Caret", object, 12).AddComponent<engine::InputCaret>();
+        field.textComponent = &Widgets::FillingLabel(object, "Text", "",
+                                                     {.fontSize = 46, .color = kText, .bold = true, .wrap = false}, 12);
+        field.placeholder = &Widgets::FillingLabel(object, "Placeholder", "#RRGGBB",
+                                                   {.fontSize = 46, .color = kFaintText, .wrap = false}, 12);
+        auto& caret = Widgets::FillingChild(object, "Caret", 12).AddComponent<engine::InputCaret>();
         caret.field = &field;
         caret.SetColor(kText);
         caret.SetRaycastTarget(false);
@@ -130,9 +97,8 @@ struct Builder {
     // The toggle is two buttons in one place: "showRGBButton" looks off, "hideRGBButton" looks on.
     GameObject& BuildToggle(const std::string& name, GameObject& root, Color background, Color text) {
         GameObject& object = Create(name, root);
-        auto& image = AddRounded(object, background, true);
-        object.AddComponent<engine::Button>().SetTargetGraphic(&image);
-        AddLabel(Filling("Label", object), "RGB", 40, text, engine::TextAnchor::MiddleCenter).SetBold(true);
+        Widgets::MakeButton(object, art.RoundedRect(), background, nullptr);
+        Widgets::FillingLabel(object, "Label", "RGB", {.fontSize = 40, .color = text, .bold = true, .wrap = false});
         return object;
     }
 
@@ -145,12 +111,19 @@ struct Builder {
         letter.Transform().SetAnchors({0, 0}, {0, 1});
         letter.Transform().SetPivot({0, 0.5f});
         letter.Transform().SetSizeDelta({48, 0});
-        AddLabel(letter, kLetters[channel], 40, kLetterColors[channel], engine::TextAnchor::MiddleLeft).SetBold(true);
+        Widgets::AddLabel(letter, kLetters[channel],
+                          {.fontSize = 40,
+                           .color = kLetterColors[channel],
+                           .bold = true,
+                           .alignment = engine::TextAnchor::MiddleLeft,
+                           .wrap = false});
         GameObject& value = Create("Value", row);
         value.Transform().SetAnchors({1, 0}, {1, 1});
         value.Transform().SetPivot({1, 0.5f});
         value.Transform().SetSizeDelta({96, 0});
-        picker.rgbLabels[channel] = &AddLabel(value, "255", 40, kText, engine::TextAnchor::MiddleRight);
+        picker.rgbLabels[channel] = &Widgets::AddLabel(
+            value, "255",
+            {.fontSize = 40, .color = kText, .alignment = engine::TextAnchor::MiddleRight, .wrap = false});
         auto& slider = BuildSlider("Slider", row, ui::ColorSlider::Direction::Horizontal, 32, picker.rgbTracks[channel],
                                    "Track", "Handle");
         slider.wholeSteps = 255;
@@ -163,22 +136,15 @@ struct Builder {
 
     engine::RectTransform& BuildColorsRow(GameObject& root) {
         GameObject& view = Create("ColorsView", root);
-        AddImage(view, nullptr, Color::Clear(), true);
-        view.AddComponent<engine::RectMask>();
-        GameObject& content = Create("colorsContainer", view);
-        content.Transform().SetAnchors({0, 0}, {0, 1});
-        content.Transform().SetPivot({0, 0.5f});
-        content.Transform().SetSizeDelta({0, 0});
-        auto& row = content.AddComponent<engine::LinearLayoutGroup>(engine::LinearLayoutGroup::Direction::Horizontal);
+        engine::RectTransform& content =
+            *Widgets::ScrollView(view, engine::ScrollAxis::Horizontal, "colorsContainer").content;
+        auto& row =
+            content.Object().AddComponent<engine::LinearLayoutGroup>(engine::LinearLayoutGroup::Direction::Horizontal);
         row.spacing = 16;
         row.stretchAcross = false;
         row.fitContent = true;
         row.childAlignment = engine::TextAnchor::MiddleLeft;
-        auto& scroll = view.AddComponent<engine::ScrollRect>();
-        scroll.content = &content.Transform();
-        scroll.horizontal = true;
-        scroll.vertical = false;
-        return content.Transform();
+        return content;
     }
 };
 
@@ -186,8 +152,8 @@ struct Builder {
 
 ui::ColorPicker& BuildColorPicker(engine::Engine& engine, GameObject& parent) {
     Builder b{engine, {}};
-    GameObject& root = b.Filling("colorPicker", parent);
-    b.AddRounded(root, kPanel, true);
+    GameObject& root = Widgets::FillingChild(parent, "colorPicker");
+    Widgets::AddImage(root, b.art.RoundedRect(), kPanel, engine::CatchPresses::Yes);
     auto& picker = root.AddComponent<ui::ColorPicker>();
     picker.hexTextColor = kText;
 
@@ -196,8 +162,8 @@ ui::ColorPicker& BuildColorPicker(engine::Engine& engine, GameObject& parent) {
                                       "HueTrack", "HueHandle");
     // A thin frame keeps a white or very light swatch visible on the white panel.
     GameObject& preview = b.Create("Preview", root);
-    b.AddRounded(preview, kToggleOff, false);
-    picker.preview = &b.AddRounded(b.Filling("Swatch", preview, 3), Color::White(), false);
+    Widgets::AddImage(preview, b.art.RoundedRect(), kToggleOff);
+    picker.preview = &Widgets::FillingImage(preview, "Swatch", b.art.RoundedRect(), Color::White(), 3);
     picker.hexField = &b.BuildHexField(root);
     picker.showRGBButton = &b.BuildToggle("showRGBButton", root, kToggleOff, kText);
     picker.hideRGBButton = &b.BuildToggle("hideRGBButton", root, kToggleOn, Color::White());

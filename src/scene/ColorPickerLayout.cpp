@@ -1,7 +1,6 @@
 #include "scene/ColorPickerLayout.h"
 
-#include "scene/SceneWidgets.h"
-
+#include "engine/gui/kit/Widgets.h"
 #include "engine/scene/CloneMap.h"
 
 #include <algorithm>
@@ -20,8 +19,8 @@ void ColorPickerLayout::Arrange() {
     float colorsHeight = std::clamp(size.y * 0.24f, 120.0f, 170.0f);
     float top = size.y - colorsHeight - 3 * pad;
     float side = std::max(0.0f, std::min(top, size.x - 5 * pad - hueWidth - minimumColumnWidth));
-    SceneWidgets::PlaceTopLeft(square, pad, pad, side, side);
-    SceneWidgets::PlaceTopLeft(hue, pad + side + pad, pad - hueEndInset, hueWidth, side + 2 * hueEndInset);
+    engine::Widgets::PlaceTopLeft(square, pad, pad, side, side);
+    engine::Widgets::PlaceTopLeft(hue, pad + side + pad, pad - hueEndInset, hueWidth, side + 2 * hueEndInset);
 
     float columnX = pad + side + pad + hueWidth + pad;
     float columnWidth = size.x - columnX - pad;
@@ -41,14 +40,14 @@ void ColorPickerLayout::Arrange() {
     }
     rowHeight = std::clamp(rowHeight, 0.0f, maximumRowHeight);
     for (size_t i = 0; i < rows.size(); ++i)
-        SceneWidgets::PlaceTopLeft(rows[i], rowsX, rowsY + rowHeight * static_cast<float>(i), rowsWidth, rowHeight);
+        engine::Widgets::PlaceTopLeft(rows[i], rowsX, rowsY + rowHeight * static_cast<float>(i), rowsWidth, rowHeight);
 
-    SceneWidgets::PlaceTopLeft(swatch, columnX, pad, swatchSize, swatchSize);
-    SceneWidgets::PlaceTopLeft(hex, columnX + swatchSize + pad, pad, columnWidth - swatchSize - pad, swatchSize);
+    engine::Widgets::PlaceTopLeft(swatch, columnX, pad, swatchSize, swatchSize);
+    engine::Widgets::PlaceTopLeft(hex, columnX + swatchSize + pad, pad, columnWidth - swatchSize - pad, swatchSize);
     for (engine::RectTransform* toggle : toggles)
-        SceneWidgets::PlaceTopLeft(toggle, columnX, pad + swatchSize + pad, toggleWidth, toggleHeight);
+        engine::Widgets::PlaceTopLeft(toggle, columnX, pad + swatchSize + pad, toggleWidth, toggleHeight);
 
-    SceneWidgets::PlaceTopLeft(colors, pad, size.y - pad - colorsHeight, size.x - 2 * pad, colorsHeight);
+    engine::Widgets::PlaceTopLeft(colors, pad, size.y - pad - colorsHeight, size.x - 2 * pad, colorsHeight);
 }
 
 void ColorPickerLayout::RemapReferences(const engine::CloneMap& map) {

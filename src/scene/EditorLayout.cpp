@@ -1,6 +1,6 @@
 #include "scene/EditorLayout.h"
 
-#include "scene/SceneWidgets.h"
+#include "engine/gui/kit/Widgets.h"
 #include "ui/TabViewController.h"
 #include "ui/TableViewController.h"
 
@@ -18,17 +18,17 @@ void EditorLayout::Arrange() {
     if (width > height) {
         side = std::min(height - bannerHeight, width * 0.5f);
         float left = width - side;
-        SceneWidgets::PlaceTopLeft(avatarArea, left, 0, side, side);
-        SceneWidgets::PlaceTopLeft(tabStrip, 0, 0, left, tabStripHeight);
-        SceneWidgets::PlaceTopLeft(grid, 0, tabStripHeight, left, height - tabStripHeight - bannerHeight);
+        engine::Widgets::PlaceTopLeft(avatarArea, left, 0, side, side);
+        engine::Widgets::PlaceTopLeft(tabStrip, 0, 0, left, tabStripHeight);
+        engine::Widgets::PlaceTopLeft(grid, 0, tabStripHeight, left, height - tabStripHeight - bannerHeight);
     } else {
         side = std::min(width, height * 0.45f);
-        SceneWidgets::PlaceTopLeft(avatarArea, (width - side) / 2, 0, side, side);
-        SceneWidgets::PlaceTopLeft(tabStrip, 0, side, width, tabStripHeight);
-        SceneWidgets::PlaceTopLeft(grid, 0, side + tabStripHeight, width,
-                                   height - side - tabStripHeight - bannerHeight);
+        engine::Widgets::PlaceTopLeft(avatarArea, (width - side) / 2, 0, side, side);
+        engine::Widgets::PlaceTopLeft(tabStrip, 0, side, width, tabStripHeight);
+        engine::Widgets::PlaceTopLeft(grid, 0, side + tabStripHeight, width,
+                                      height - side - tabStripHeight - bannerHeight);
     }
-    SceneWidgets::PlaceTopLeft(bannerStrip, 0, height - bannerHeight, width, bannerHeight);
+    engine::Widgets::PlaceTopLeft(bannerStrip, 0, height - bannerHeight, width, bannerHeight);
     if (palette && grid) {
         palette->SetAnchors(grid->AnchorMin(), grid->AnchorMax());
         palette->SetPivot(grid->Pivot());

@@ -7,6 +7,7 @@
 #include "engine/gui/Image.h"
 #include "engine/gui/RectMask.h"
 #include "engine/gui/ScrollRect.h"
+#include "engine/gui/kit/Widgets.h"
 #include "model/Layers.h"
 #include "platform/services/NativeServices.h"
 #include "scene/EditorLayout.h"
@@ -16,7 +17,6 @@
 #include "scene/MenuPanelBuilder.h"
 #include "scene/PaletteAreaBuilder.h"
 #include "scene/SlotWindowBuilder.h"
-#include "scene/SceneWidgets.h"
 #include "scene/UnlockPanelBuilder.h"
 #include "ui/PointerController.h"
 #include "ui/TabIcon.h"
@@ -31,6 +31,7 @@ namespace {
 using engine::GameObject;
 using engine::Image;
 using engine::Vec2;
+using engine::Widgets;
 
 // The tab button template: the root keeps the place AddTab gives it (anchored at the strip's left middle),
 // and its "Transform" child, scaled when the tab is selected, grows from the button's centre.
@@ -39,25 +40,23 @@ ui::TabIcon& BuildTabButton(engine::Engine& engine, GameObject& templates, Inter
     root.Transform().SetAnchors({0, 0.5f}, {0, 0.5f});
     root.Transform().SetPivot({0, 0.5f});
     root.Transform().SetSizeDelta({200, 200});
-    GameObject& body = SceneWidgets::Filling(engine, "Transform", root);
+    GameObject& body = Widgets::FillingChild(root, "Transform");
     // Inset so that the selected button, scaled by 1.18, still fits the 233-unit strip. Square art drawn
     // whole: slices of a scaled-up button would show seams.
-    auto& background = SceneWidgets::AddImage(SceneWidgets::Filling(engine, "BG", body, 8), art.Get("panel"),
-                                              engine::Color::White(), true);
+    auto& background =
+        Widgets::FillingImage(body, "BG", art.Get("panel"), engine::Color::White(), 8, engine::CatchPresses::Yes);
     background.SetType(Image::Type::Simple);
-    auto& border = SceneWidgets::AddImage(SceneWidgets::Filling(engine, "Border", body, 8), art.Get("cell_highlight"),
-                                          engine::Color::White());
+    auto& border = Widgets::FillingImage(body, "Border", art.Get("cell_highlight"), engine::Color::White(), 8);
     border.SetType(Image::Type::Simple);
     // Not named after its field: "Icon" belongs to the grid cells, which scripts tap by that name.
-    auto& icon =
-        SceneWidgets::AddImage(SceneWidgets::Filling(engine, "IconPicture", body, 22), nullptr, engine::Color::White());
+    auto& icon = Widgets::FillingImage(body, "IconPicture", nullptr, engine::Color::White(), 22);
     icon.SetPreserveAspect(true);
     GameObject& palette = engine.CreateObject("Palette", &body);
     palette.Transform().SetAnchors({1, 1}, {1, 1});
     palette.Transform().SetPivot({1, 1});
     palette.Transform().SetAnchoredPosition({-10, -10});
     palette.Transform().SetSizeDelta({44, 44});
-    SceneWidgets::AddImage(palette, art.Get("round_button"), ui::Theme::Border());
+    Widgets::AddImage(palette, art.Get("round_button"), ui::Theme::Border());
     auto& button = root.AddComponent<engine::Button>();
     button.SetTargetGraphic(&background);
     auto& tabIcon = root.AddComponent<ui::TabIcon>();
@@ -82,50 +81,37 @@ Templates BuildTemplates(engine::Engine& engine, GameObject& root, InterfaceArt&
     GameObject& part = engine.CreateObject("spriteTemplate", &templates);
     part.Transform().SetAnchors({1, 1}, {1, 1});
     part.Transform().SetPivot({1, 1});
-    auto& partImage = SceneWidgets::AddImage(part, nullptr, engine::Color::White());
-    GameObject& container = SceneWidgets::Filling(engine, "containerTemplate", templates);
+    auto& partImage = Widgets::AddImage(part, nullptr, engine::Color::White());
+    GameObject& container = Widgets::FillingChild(templates, "containerTemplate");
     return {&partImage, &container, &BuildTabButton(engine, templates, art)};
 }
 
 ui::TabViewController& BuildTabStrip(engine::Engine& engine, GameObject& root, InterfaceArt& art) {
     GameObject& strip = engine.CreateObject("tabViewController", &root);
-    SceneWidgets::AddImage(strip, art.Get("panel"), ui::Theme::IconBackground(), true);
-    strip.AddComponent<engine::RectMask>();
-    GameObject& icons = engine.CreateObject("iconsContainer", &strip);
-    icons.Transform().SetAnchors({0, 0}, {0, 1});
-    icons.Transform().SetPivot({0, 1});
-    icons.Transform().SetSizeDelta({0, 0});
-    auto& scroll = strip.AddComponent<engine::ScrollRect>();
-    scroll.content = &icons.Transform();
-    scroll.horizontal = true;
-    scroll.vertical = false;
+    auto& scroll = Widgets::ScrollView(strip, engine::ScrollAxis::Horizontal, "iconsContainer", art.Get("panel"),
+                                       ui::Theme::IconBackground());
     GameObject& pointer = engine.CreateObject("tabPointer", &strip);
     pointer.Transform().SetAnchors({0, 0}, {0, 0});
     pointer.Transform().SetPivot({0, 0});
     pointer.Transform().SetSizeDelta({200, 8});
     auto& tabs = strip.AddComponent<ui::TabViewController>();
-    tabs.iconsContainer = &icons.Transform();
+    tabs.iconsContainer = scroll.content;
     tabs.tabPointer = &pointer.AddComponent<ui::PointerController>();
     return tabs;
 }
 
 ui::TableViewController& BuildGrid(engine::Engine& engine, GameObject& root, InterfaceArt& art) {
     GameObject& grid = engine.CreateObject("tableViewController", &root);
-    SceneWidgets::AddImage(grid, art.Get("panel"), engine::Color::White(), true);
-    grid.AddComponent<engine::RectMask>();
-    GameObject& content = engine.CreateObject("partsContainerTransform", &grid);
-    content.Transform().SetAnchors({0, 1}, {1, 1});
-    content.Transform().SetPivot({0, 1});
-    content.Transform().SetSizeDelta({0, 0});
+    auto& scroll = Widgets::ScrollView(grid, engine::ScrollAxis::Vertical, "partsContainerTransform", art.Get("panel"),
+                                       engine::Color::White());
+    GameObject& content = scroll.content->Object();
     // The indicator rides on the content, so that it stays in view wherever the content stands.
     GameObject& indicator = engine.CreateObject("scrollTransform", &content);
     indicator.Transform().SetAnchors({1, 1}, {1, 1});
     indicator.Transform().SetPivot({1, 0});
     indicator.Transform().SetSizeDelta({24, 96});
     indicator.Transform().SetAnchoredPosition({-8, -96});
-    auto& indicatorImage = SceneWidgets::AddImage(indicator, art.Get("scroll_indicator"), {0.4f, 0.4f, 0.4f, 0});
-    auto& scroll = grid.AddComponent<engine::ScrollRect>();
-    scroll.content = &content.Transform();
+    auto& indicatorImage = Widgets::AddImage(indicator, art.Get("scroll_indicator"), {0.4f, 0.4f, 0.4f, 0});
     auto& table = grid.AddComponent<ui::TableViewController>();
     table.partsContainerTransform = &content.Transform();
     table.scrollTransform = &indicator.Transform();
@@ -160,12 +146,11 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     scene.canvas = &root.AddComponent<engine::Canvas>();
     scene.canvas->clearColor = ui::Theme::Background();
     scene.theme = &root.AddComponent<ui::Theme>();
-    scene.theme->Backgrounds.push_back(
-        &SceneWidgets::AddImage(SceneWidgets::Filling(engine, "Background", root), nullptr, engine::Color::White()));
+    scene.theme->Backgrounds.push_back(&Widgets::FillingImage(root, "Background", nullptr, engine::Color::White()));
 
     GameObject& avatarArea = engine.CreateObject("AvatarArea", &root);
-    scene.theme->Borders.push_back(&SceneWidgets::AddImage(SceneWidgets::Filling(engine, "AvatarFrame", avatarArea, 12),
-                                                           art.Get("panel"), engine::Color::White()));
+    scene.theme->Borders.push_back(
+        &Widgets::FillingImage(avatarArea, "AvatarFrame", art.Get("panel"), engine::Color::White(), 12));
     GameObject& hub = engine.CreateObject("Layers", &avatarArea);
     hub.Transform().SetSizeDelta({1024, 1024});
     hub.AddComponent<engine::RectMask>();
@@ -176,7 +161,7 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     scene.gridScroll = scene.tableViewController->Object().GetComponent<engine::ScrollRect>();
     GameObject& paletteArea = engine.CreateObject("PaletteArea", &root);
     GameObject& banner = engine.CreateObject("BannerStrip", &root);
-    scene.theme->Backgrounds.push_back(&SceneWidgets::AddImage(banner, nullptr, engine::Color::White()));
+    scene.theme->Backgrounds.push_back(&Widgets::AddImage(banner, nullptr, engine::Color::White()));
     Templates templates = BuildTemplates(engine, root, art);
 
     ui::TabViewController& tabs = *scene.tabViewController;
@@ -202,7 +187,7 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     scene.layout->tabViewController = &tabs;
     PaletteAreaBuilder::Build(engine, paletteArea, *templates.container->Parent(), art, layers, tabs);
     // The unlock panel first: the slot window's controller hides it with the back key.
-    UnlockPanelBuilder::Build(engine, root, art, layers);
+    UnlockPanelBuilder::Build(root, art, layers);
     MenuPanelBuilder menu = MenuPanelBuilder::Build(engine, root, avatarArea, art, layers);
     SlotWindowBuilder::Build(engine, root, art, layers, menu);
     GalleryPanelBuilder::Build(engine, root, art, layers, services.galleryPicker.get());

@@ -3,14 +3,14 @@
 #include "engine/Engine.h"
 #include "engine/automation/SceneValues.h"
 #include "engine/gui/Button.h"
-#include "engine/gui/Image.h"
+#include "engine/gui/kit/ModalPanel.h"
 #include "export/Screenshoter.h"
 #include "export/TransparencyCapture.h"
 #include "model/Layers.h"
 #include "platform/services/NativeServices.h"
 #include "scene/InterfaceArt.h"
 #include "scene/MenuPanelBuilder.h"
-#include "scene/SceneWidgets.h"
+#include "scene/SceneText.h"
 #include "ui/Theme.h"
 
 namespace scene {
@@ -20,39 +20,28 @@ namespace {
 constexpr float barWidth = 760;
 constexpr float barHeight = 44;
 
-engine::Image& Fill(engine::GameObject& object, std::shared_ptr<engine::Sprite> sprite, engine::Color colour) {
-    auto& image = object.AddComponent<engine::Image>();
-    if (sprite && !sprite->Border().IsZero())
-        image.SetType(engine::Image::Type::Sliced);
-    image.SetSprite(std::move(sprite));
-    image.SetColor(colour);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 // The overlay shades the whole editor and catches every press while the export runs; the bar grows
 // from its left end as the progress scales it.
 engine::GameObject& BuildOverlay(engine::Engine& engine, engine::GameObject& canvas, model::Layers& layers,
                                  InterfaceArt& art) {
-    engine::GameObject& overlay = engine.CreateObject("exporter", &canvas);
-    overlay.Transform().Stretch();
-    Fill(overlay, nullptr, {0, 0, 0, 0.45f}).SetRaycastTarget(true);
-    engine::GameObject& panel = engine.CreateObject("ExportPanel", &overlay);
-    panel.Transform().SetSizeDelta({barWidth + 120, barHeight + 120});
-    Fill(panel, art.Get("panel"), ui::Theme::Icon());
-    engine::GameObject& track = engine.CreateObject("ProgressTrack", &panel);
+    engine::ModalPanel modal = engine::ModalPanel::Build(canvas, {.name = "exporter",
+                                                                  .shade = {0, 0, 0, 0.45f},
+                                                                  .windowName = "ExportPanel",
+                                                                  .size = {barWidth + 120, barHeight + 120},
+                                                                  .sprite = art.Get("panel"),
+                                                                  .color = ui::Theme::Icon()});
+    engine::GameObject& track = engine.CreateObject("ProgressTrack", &modal.Window());
     track.Transform().SetSizeDelta({barWidth, barHeight});
-    Fill(track, art.Get("progress_back"), ui::Theme::IconBackground());
+    engine::Widgets::AddImage(track, art.Get("progress_back"), ui::Theme::IconBackground());
     engine::GameObject& bar = engine.CreateObject("ProgressBar", &track);
     bar.Transform().SetAnchors({0, 0}, {0, 1});
     bar.Transform().SetPivot({0, 0.5f});
     bar.Transform().SetSizeDelta({barWidth, 0});
     bar.Transform().SetLocalScale({0, 1, 1});
-    Fill(bar, art.Get("progress_fill"), ui::Theme::Border());
-    overlay.SetActive(false);
-    layers.exporter = &overlay;
+    engine::Widgets::AddImage(bar, art.Get("progress_fill"), ui::Theme::Border());
+    layers.exporter = &modal.Shade();
     layers.ProgressBar = &bar;
-    return overlay;
+    return modal.Shade();
 }
 
 // A menu button named after the hub operation it calls, its label localised by the key `labelKey`.
@@ -62,7 +51,7 @@ void AddMenuButton(MenuPanelBuilder& menu, engine::GameObject& canvas, const std
     engine::Button& button = menu.AddButton(name, text, std::move(icon), std::move(action));
     if (engine::GameObject* label = button.Object().FindChild("Text")) {
         label->SetName(labelKey);
-        SceneWidgets::Localise(canvas, *label);
+        SceneText::Localise(canvas, *label);
     }
 }
 

@@ -1,17 +1,14 @@
 #include "scene/GalleryPanelBuilder.h"
 
 #include "engine/Engine.h"
-#include "engine/gui/Button.h"
-#include "engine/gui/Image.h"
-#include "engine/gui/Label.h"
 #include "engine/gui/LayoutGroup.h"
-#include "engine/gui/RectMask.h"
 #include "engine/gui/ScrollRect.h"
+#include "engine/gui/kit/ModalPanel.h"
 #include "model/Layers.h"
 #include "platform/services/GalleryPicker.h"
 #include "scene/InterfaceArt.h"
 #include "scene/NativeGallery.h"
-#include "scene/SceneWidgets.h"
+#include "scene/SceneText.h"
 #include "ui/GalleryList.h"
 #include "ui/Theme.h"
 
@@ -28,45 +25,32 @@ engine::Button& BuildItemPrefab(engine::Engine& engine, engine::GameObject& wind
     templates.SetActive(false);
     engine::GameObject& item = engine.CreateObject("GalleryItem", &templates);
     item.Transform().SetSizeDelta({windowWidth - 120, itemHeight});
-    return SceneWidgets::MakeButton(item, art.Get("button"), "picture.png", nullptr);
+    engine::Button& button = engine::Widgets::MakeButton(item, art.Get("button"), engine::Color::White(), nullptr);
+    SceneText::AddLabel(item, "picture.png", 44);
+    return button;
 }
 
 ui::GalleryList& BuildList(engine::Engine& engine, engine::GameObject& sceneRoot, InterfaceArt& art) {
-    engine::GameObject& panel = SceneWidgets::Filling(engine, "GalleryList", sceneRoot);
-    SceneWidgets::AddImage(panel, nullptr, {0, 0, 0, 0.45f}, true);
-    panel.SetActive(false);
-    engine::GameObject& window = engine.CreateObject("GalleryWindow", &panel);
-    window.Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    window.Transform().SetSizeDelta({windowWidth, windowHeight});
-    SceneWidgets::AddImage(window, art.Get("panel"), ui::Theme::IconBackground(), true);
-
-    engine::GameObject& view = SceneWidgets::Filling(engine, "GalleryView", window, 60);
+    engine::ModalPanel modal = engine::ModalPanel::Build(sceneRoot, {.name = "GalleryList",
+                                                                     .shade = {0, 0, 0, 0.45f},
+                                                                     .windowName = "GalleryWindow",
+                                                                     .size = {windowWidth, windowHeight},
+                                                                     .sprite = art.Get("panel"),
+                                                                     .color = ui::Theme::IconBackground()});
+    engine::GameObject& view = engine::Widgets::FillingChild(modal.Window(), "GalleryView", 60);
     view.Transform().SetOffsetMax({-60, -170});
-    view.AddComponent<engine::RectMask>();
-    SceneWidgets::AddImage(view, nullptr, {1, 1, 1, 0}, true);
-    engine::GameObject& items = engine.CreateObject("GalleryItems", &view);
-    items.Transform().SetAnchors({0, 1}, {1, 1});
-    items.Transform().SetPivot({0.5f, 1});
-    items.Transform().SetSizeDelta({0, 0});
-    auto& stack = items.AddComponent<engine::LinearLayoutGroup>(engine::LinearLayoutGroup::Direction::Vertical);
+    engine::RectTransform& items =
+        *engine::Widgets::ScrollView(view, engine::ScrollAxis::Vertical, "GalleryItems").content;
+    auto& stack =
+        items.Object().AddComponent<engine::LinearLayoutGroup>(engine::LinearLayoutGroup::Direction::Vertical);
     stack.spacing = 16;
     stack.fitContent = true;
-    auto& scroll = view.AddComponent<engine::ScrollRect>();
-    scroll.content = &items.Transform();
-    scroll.horizontal = false;
+    engine::IconLook close{art.Get("round_button"), art.Get("icon_close"), ui::Theme::ButtonText(), 28};
+    engine::Button& closeButton = modal.AddCloseButton("CloseGalleryList", close, {-90, -90}, 110);
 
-    engine::GameObject& close = engine.CreateObject("CloseGalleryList", &window);
-    close.Transform().SetAnchors({1, 1}, {1, 1});
-    close.Transform().SetAnchoredPosition({-90, -90});
-    close.Transform().SetSizeDelta({110, 110});
-    auto& closeButton = SceneWidgets::MakeButton(close, art.Get("round_button"), "", nullptr);
-    auto& icon = SceneWidgets::AddImage(SceneWidgets::Filling(engine, "Glyph", close, 28), art.Get("icon_close"),
-                                        ui::Theme::ButtonText());
-    icon.SetPreserveAspect(true);
-
-    auto& list = panel.AddComponent<ui::GalleryList>();
-    list.items = &items.Transform();
-    list.itemPrefab = &BuildItemPrefab(engine, window, art);
+    auto& list = modal.Shade().AddComponent<ui::GalleryList>();
+    list.items = &items;
+    list.itemPrefab = &BuildItemPrefab(engine, modal.Window(), art);
     list.closeButton = &closeButton;
     return list;
 }

@@ -4,9 +4,10 @@
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/LayoutGroup.h"
+#include "engine/gui/kit/ModalPanel.h"
 #include "model/Layers.h"
 #include "scene/InterfaceArt.h"
-#include "scene/SceneWidgets.h"
+#include "scene/SceneText.h"
 #include "ui/Theme.h"
 
 namespace scene {
@@ -24,10 +25,9 @@ engine::GameObject& BuildMenuButton(engine::Engine& engine, engine::GameObject& 
     button.Transform().SetPivot({0, 1});
     button.Transform().SetAnchoredPosition({24, -24});
     button.Transform().SetSizeDelta({menuButtonSize, menuButtonSize});
-    SceneWidgets::MakeButton(button, art.Get("round_button"), "", [&panel] { panel.SetActive(!panel.ActiveSelf()); });
-    auto& icon = SceneWidgets::AddImage(SceneWidgets::Filling(engine, "Glyph", button, 26), art.Get("icon_menu"),
-                                        ui::Theme::ButtonText());
-    icon.SetPreserveAspect(true);
+    engine::Widgets::MakeIconButton(button,
+                                    {art.Get("round_button"), art.Get("icon_menu"), ui::Theme::ButtonText(), 26},
+                                    [&panel] { panel.SetActive(!panel.ActiveSelf()); });
     return button;
 }
 
@@ -38,18 +38,18 @@ MenuPanelBuilder MenuPanelBuilder::Build(engine::Engine& engine, engine::GameObj
     MenuPanelBuilder menu;
     menu.sceneRoot = &sceneRoot;
     menu.art = &art;
-    engine::GameObject& panel = SceneWidgets::Filling(engine, "menuPanel", sceneRoot);
-    // The dim is a raycast target, so that a press beside the buttons closes the menu instead of editing.
-    SceneWidgets::MakeButton(panel, nullptr, "", [&panel] { panel.SetActive(false); });
-    panel.GetComponent<engine::Image>()->SetColor({0, 0, 0, 0.35f});
-    panel.SetActive(false);
+    engine::ModalPanel modal = engine::ModalPanel::Build(sceneRoot, {.name = "menuPanel",
+                                                                     .shade = {0, 0, 0, 0.35f},
+                                                                     .windowName = "buttons",
+                                                                     .size = {rowWidth + 48, 0},
+                                                                     .sprite = art.Get("panel"),
+                                                                     .color = ui::Theme::IconBackground()});
+    engine::GameObject& panel = modal.Shade();
+    // A press beside the buttons closes the menu instead of editing.
+    modal.OnPressBeside([&panel] { panel.SetActive(false); });
     menu.menuPanel = &panel;
 
-    engine::GameObject& column = engine.CreateObject("buttons", &panel);
-    column.Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    column.Transform().SetPivot({0.5f, 0.5f});
-    column.Transform().SetSizeDelta({rowWidth + 48, 0});
-    SceneWidgets::AddImage(column, art.Get("panel"), ui::Theme::IconBackground(), true);
+    engine::GameObject& column = modal.Window();
     auto& stack = column.AddComponent<engine::LinearLayoutGroup>(engine::LinearLayoutGroup::Direction::Vertical);
     stack.padding = {24, 24, 24, 24};
     stack.spacing = 16;
@@ -73,17 +73,18 @@ engine::Button& MenuPanelBuilder::AddButton(const std::string& name, const std::
     engine::Engine& engine = buttons->GetEngine();
     engine::GameObject& row = engine.CreateObject(name, buttons);
     row.Transform().SetSizeDelta({rowWidth, rowHeight});
-    auto& button = SceneWidgets::MakeButton(row, art->Get("button"), text, std::move(onClick));
+    auto& button = engine::Widgets::MakeButton(row, art->Get("button"), engine::Color::White(), std::move(onClick));
+    SceneText::AddLabel(row, text, 44);
     if (icon) {
         engine::GameObject& iconObject = engine.CreateObject("Glyph", &row);
         iconObject.Transform().SetAnchors({0, 0.5f}, {0, 0.5f});
         iconObject.Transform().SetPivot({0, 0.5f});
         iconObject.Transform().SetAnchoredPosition({24, 0});
         iconObject.Transform().SetSizeDelta({rowHeight - 40, rowHeight - 40});
-        auto& image = SceneWidgets::AddImage(iconObject, std::move(icon), ui::Theme::ButtonText());
+        auto& image = engine::Widgets::AddImage(iconObject, std::move(icon), ui::Theme::ButtonText());
         image.SetPreserveAspect(true);
     }
-    SceneWidgets::Localise(*sceneRoot, row);
+    SceneText::Localise(*sceneRoot, row);
     return button;
 }
 

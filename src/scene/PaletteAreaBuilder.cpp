@@ -4,10 +4,11 @@
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Label.h"
+#include "engine/gui/kit/Widgets.h"
 #include "model/Layers.h"
 #include "scene/ColorPickerBuilder.h"
 #include "scene/InterfaceArt.h"
-#include "scene/SceneWidgets.h"
+#include "scene/SceneText.h"
 #include "ui/ColorPicker.h"
 #include "ui/TabViewController.h"
 
@@ -23,9 +24,10 @@ engine::Button& BuildColorPrefab(engine::Engine& engine, engine::GameObject& tem
     prefab.Transform().SetSizeDelta({swatchSize, swatchSize});
     // The swatch is the button's own image, tinted with the colour; a pale plate keeps the numbers
     // readable on dark colours.
-    engine::Button& button = SceneWidgets::MakeButton(prefab, art.Get("round_button"), "", nullptr);
-    SceneWidgets::AddImage(SceneWidgets::Filling(engine, "Plate", prefab, 28), nullptr, {1, 1, 1, 0.6f});
-    engine::Label& label = SceneWidgets::AddLabel(engine, prefab, "255\n255\n255", 22);
+    engine::Button& button =
+        engine::Widgets::MakeButton(prefab, art.Get("round_button"), engine::Color::White(), nullptr);
+    engine::Widgets::FillingImage(prefab, "Plate", nullptr, {1, 1, 1, 0.6f}, 28);
+    engine::Label& label = SceneText::AddLabel(prefab, "255\n255\n255", 22);
     label.Object().Transform().SetOffsetMin({28, 28});
     label.Object().Transform().SetOffsetMax({-28, -28});
     label.SetLineSpacing(0.9f);

@@ -5,12 +5,12 @@
 #include "engine/gui/Image.h"
 #include "engine/gui/Label.h"
 #include "engine/gui/LayoutGroup.h"
-#include "engine/gui/RectMask.h"
 #include "engine/gui/ScrollRect.h"
+#include "engine/gui/kit/ModalPanel.h"
 #include "model/Layers.h"
 #include "scene/InterfaceArt.h"
 #include "scene/MenuPanelBuilder.h"
-#include "scene/SceneWidgets.h"
+#include "scene/SceneText.h"
 #include "storage/MenuController.h"
 #include "ui/Theme.h"
 
@@ -19,6 +19,7 @@ namespace scene {
 namespace {
 
 using engine::GameObject;
+using engine::Widgets;
 
 constexpr float slotSide = 280;
 constexpr float slotSpacing = 24;
@@ -29,34 +30,23 @@ engine::Button& BuildSlotTemplate(engine::Engine& engine, GameObject& parent, In
     GameObject& slot = engine.CreateObject("slotPrefab", &parent);
     slot.SetActive(false);
     slot.Transform().SetSizeDelta({slotSide, slotSide});
-    auto& button = SceneWidgets::MakeButton(slot, art.Get("panel"), "", nullptr);
+    auto& button = Widgets::MakeButton(slot, art.Get("panel"), engine::Color::White(), nullptr);
     slot.GetComponent<engine::Image>()->SetPreserveAspect(true);
-    auto& text = SceneWidgets::AddLabel(engine, slot, "", 40);
-    text.SetWrap(true);
+    SceneText::AddLabel(slot, "", 40);
     return button;
 }
 
-GameObject& BuildSlotGrid(engine::Engine& engine, GameObject& window, InterfaceArt& art) {
-    GameObject& panel = engine.CreateObject("slotsPanel", &window);
+GameObject& BuildSlotGrid(GameObject& panel) {
     // In proportion to the screen, so that a landscape screen shows more columns rather than fewer rows.
     panel.Transform().SetAnchors({0.04f, 0.1f}, {0.96f, 0.9f});
     panel.Transform().SetSizeDelta({0, 0});
-    SceneWidgets::AddImage(panel, art.Get("panel"), ui::Theme::IconBackground(), true);
-
-    GameObject& view = SceneWidgets::Filling(engine, "slotsScroll", panel, 32);
-    SceneWidgets::AddImage(view, nullptr, engine::Color::Clear(), true);
-    view.AddComponent<engine::RectMask>();
-    GameObject& slots = engine.CreateObject("saveLoadSlots", &view);
-    slots.Transform().SetAnchors({0, 1}, {1, 1});
-    slots.Transform().SetPivot({0.5f, 1});
-    slots.Transform().SetSizeDelta({0, 0});
+    GameObject& view = Widgets::FillingChild(panel, "slotsScroll", 32);
+    GameObject& slots = Widgets::ScrollView(view, engine::ScrollAxis::Vertical, "saveLoadSlots").content->Object();
     auto& grid = slots.AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = {slotSide, slotSide};
     grid.spacing = {slotSpacing, slotSpacing};
     grid.childAlignment = engine::TextAnchor::UpperCenter;
     grid.fitContent = true;
-    auto& scroll = view.AddComponent<engine::ScrollRect>();
-    scroll.content = &slots.Transform();
     return slots;
 }
 
@@ -64,9 +54,13 @@ GameObject& BuildSlotGrid(engine::Engine& engine, GameObject& window, InterfaceA
 
 storage::MenuController& SlotWindowBuilder::Build(engine::Engine& engine, GameObject& sceneRoot, InterfaceArt& art,
                                                   model::Layers& layers, MenuPanelBuilder& menu) {
-    GameObject& window = SceneWidgets::Filling(engine, "saveLoadWindow", sceneRoot);
-    window.SetActive(false);
-    GameObject& slots = BuildSlotGrid(engine, window, art);
+    engine::ModalPanel modal = engine::ModalPanel::Build(sceneRoot, {.name = "saveLoadWindow",
+                                                                     .shade = {0, 0, 0, 0.45f},
+                                                                     .windowName = "slotsPanel",
+                                                                     .sprite = art.Get("panel"),
+                                                                     .color = ui::Theme::IconBackground()});
+    GameObject& window = modal.Shade();
+    GameObject& slots = BuildSlotGrid(modal.Window());
 
     // The controller lives on the canvas root, which stays active while the window and panel come and go.
     auto& controller = sceneRoot.AddComponent<storage::MenuController>();
@@ -79,8 +73,7 @@ storage::MenuController& SlotWindowBuilder::Build(engine::Engine& engine, GameOb
     controller.unlockPanel = layers.UnlockPanel;
 
     // A press beside the slots closes the window, as the back key does.
-    SceneWidgets::MakeButton(window, nullptr, "", [&controller] { controller.HideSlots(); });
-    window.GetComponent<engine::Image>()->SetColor({0, 0, 0, 0.45f});
+    modal.OnPressBeside([&controller] { controller.HideSlots(); });
 
     // The menu button and the dim around the panel open and close the menu through the controller, which
     // runs the advertising steps around it.

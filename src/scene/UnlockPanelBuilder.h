@@ -1,9 +1,8 @@
 #pragma once
 
 namespace engine {
-class Engine;
 class GameObject;
-} // namespace engine
+}
 
 namespace model {
 class Layers;
@@ -22,8 +21,7 @@ public:
     engine::GameObject* UnlockPanel = nullptr;
     engine::GameObject* window = nullptr; // the window in the middle, for the offer's controls
 
-    static UnlockPanelBuilder Build(engine::Engine& engine, engine::GameObject& sceneRoot, InterfaceArt& art,
-                                    model::Layers& layers);
+    static UnlockPanelBuilder Build(engine::GameObject& sceneRoot, InterfaceArt& art, model::Layers& layers);
 };
 
 } // namespace scene

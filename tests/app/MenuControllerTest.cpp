@@ -1,5 +1,6 @@
 // The save-and-load menu in the running app: the slots and their labels, saving into and loading from a
-// slot, extra slots, the back key and the age rule; and the slot dates in several cultures.
+// slot, extra slots, the back key, presses on and beside the panels and the age rule; and the slot dates in
+// several cultures.
 
 #include "AppTestKit.h"
 
@@ -181,6 +182,28 @@ TEST_F(Menu, TheMenuButtonOpensAndClosesThePanelAndClosingHidesTheWindow) {
     Controller().ClickMenuButton();
     EXPECT_FALSE(app.Find("menuPanel"));
     EXPECT_FALSE(app.Find("saveLoadWindow"));
+}
+
+TEST_F(Menu, APressOnThePanelBesideItsButtonsKeepsItOpenAndAPressBesideThePanelClosesIt) {
+    auto tap = [this](engine::Vec2 at) {
+        app.Script().Tap(at);
+        app.Script().Wait(0.2);
+    };
+    Open("savebutton");
+    engine::Rect panel = app.Find("slotsPanel")->Transform().ScreenRect();
+    engine::Rect lastSlot = Slots().Child(Slots().ChildCount() - 1).Transform().ScreenRect();
+    engine::Vec2 belowTheSlots{panel.Center().x, panel.y + panel.height - 50};
+    ASSERT_GT(belowTheSlots.y, lastSlot.y + lastSlot.height);
+    tap(belowTheSlots);
+    EXPECT_TRUE(app.Find("saveLoadWindow"));
+    tap({panel.x / 2, panel.Center().y});
+    EXPECT_FALSE(app.Find("saveLoadWindow"));
+
+    engine::Rect column = app.Find("buttons")->Transform().ScreenRect();
+    tap({column.x + 10, column.Center().y}); // the column's padding, left of its rows
+    EXPECT_TRUE(app.Find("menuPanel"));
+    tap({column.x / 2, column.Center().y});
+    EXPECT_FALSE(app.Find("menuPanel"));
 }
 
 // In the development environment on Windows the window always has 20 slots, whatever is stored.

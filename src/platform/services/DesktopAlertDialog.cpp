@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Label.h"
-#include "platform/services/DialogWidgets.h"
+#include "platform/services/DesktopDialogLook.h"
 
 namespace platform {
 
@@ -15,13 +15,12 @@ constexpr float buttonGap = 40;
 
 } // namespace
 
-DesktopAlertDialog& DesktopAlertDialog::Create(engine::Engine& engine, engine::GameObject& canvas) {
-    engine::GameObject& shade = DialogWidgets::ModalShade(engine, "AlertDialog", canvas);
-    auto& dialog = shade.AddComponent<DesktopAlertDialog>();
-    dialog.panel = &DialogWidgets::Panel(engine, shade, {0.5f, 0.5f}, {panelWidth, 560});
-    dialog.title = &DialogWidgets::Text(engine, "Title", *dialog.panel, 50, 90, 56);
-    dialog.title->SetBold(true);
-    dialog.message = &DialogWidgets::Text(engine, "Message", *dialog.panel, 160, 200, 44);
+DesktopAlertDialog& DesktopAlertDialog::Create(engine::Engine&, engine::GameObject& canvas) {
+    engine::ModalPanel modal = DesktopDialogLook::Panel(canvas, "AlertDialog", {0.5f, 0.5f}, {panelWidth, 560});
+    auto& dialog = modal.Shade().AddComponent<DesktopAlertDialog>();
+    dialog.panel = &modal.Window();
+    dialog.title = &modal.AddText("Title", "", DesktopDialogLook::Title(56), 50, 90);
+    dialog.message = &modal.AddText("Message", "", DesktopDialogLook::Text(44), 160, 200);
     return dialog;
 }
 
@@ -42,8 +41,9 @@ void DesktopAlertDialog::Show(const std::string& titleText, const std::string& m
             if (run)
                 run();
         };
-        engine::Button& button = DialogWidgets::Button(engine, choice.label, choice.label, *panel, {x, 100},
-                                                       {buttonWidth, 120}, std::move(action));
+        engine::Button& button = engine::ModalPanel(Object(), *panel)
+                                     .AddButton(choice.label, choice.label, DesktopDialogLook::Button(), {x, 100},
+                                                {buttonWidth, 120}, std::move(action));
         buttonObjects.push_back(&button.Object());
         x += buttonWidth + buttonGap;
     }

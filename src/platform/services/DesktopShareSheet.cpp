@@ -6,7 +6,7 @@
 #include "engine/gui/Label.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/image/Sprite.h"
-#include "platform/services/DialogWidgets.h"
+#include "platform/services/DesktopDialogLook.h"
 
 #include <cstdio>
 #include <exception>
@@ -25,13 +25,10 @@ bool IsUnreserved(unsigned char c) {
 } // namespace
 
 DesktopShareSheet& DesktopShareSheet::Create(engine::Engine& engine, engine::GameObject& canvas) {
-    engine::GameObject& shade = DialogWidgets::ModalShade(engine, "ShareSheet", canvas);
-    auto& sheet = shade.AddComponent<DesktopShareSheet>();
-    engine::GameObject& panel = DialogWidgets::Panel(engine, shade, {0.5f, 0}, {1040, 1420});
-    auto& title = DialogWidgets::Text(engine, "Title", panel, 30, 80, 52);
-    title.SetText("Share");
-    title.SetBold(true);
-    engine::GameObject& frame = engine.CreateObject("SharedPicture", &panel);
+    engine::ModalPanel modal = DesktopDialogLook::Panel(canvas, "ShareSheet", {0.5f, 0}, {1040, 1420});
+    auto& sheet = modal.Shade().AddComponent<DesktopShareSheet>();
+    modal.AddText("Title", "Share", DesktopDialogLook::Title(52), 30, 80);
+    engine::GameObject& frame = engine.CreateObject("SharedPicture", &modal.Window());
     frame.Transform().SetAnchors({0.5f, 1}, {0.5f, 1});
     frame.Transform().SetPivot({0.5f, 1});
     frame.Transform().SetSizeDelta({pictureSide, pictureSide});
@@ -39,13 +36,11 @@ DesktopShareSheet& DesktopShareSheet::Create(engine::Engine& engine, engine::Gam
     sheet.picture = &frame.AddComponent<engine::Image>();
     sheet.picture->SetPreserveAspect(true);
     sheet.picture->SetRaycastTarget(false);
-    sheet.text = &DialogWidgets::Text(engine, "SharedText", panel, 800, 300, 42);
-    DialogWidgets::Button(engine, "CopyText", "Copy text", panel, {-340, 120}, {300, 120},
-                          [&sheet] { sheet.CopyText(); });
-    DialogWidgets::Button(engine, "OpenFolder", "Open folder", panel, {0, 120}, {300, 120},
-                          [&sheet] { sheet.OpenFolder(); });
-    DialogWidgets::Button(engine, "CloseShareSheet", "Close", panel, {340, 120}, {300, 120},
-                          [&sheet] { sheet.Close(); });
+    sheet.text = &modal.AddText("SharedText", "", DesktopDialogLook::Text(42), 800, 300);
+    engine::ButtonLook button = DesktopDialogLook::Button();
+    modal.AddButton("CopyText", "Copy text", button, {-340, 120}, {300, 120}, [&sheet] { sheet.CopyText(); });
+    modal.AddButton("OpenFolder", "Open folder", button, {0, 120}, {300, 120}, [&sheet] { sheet.OpenFolder(); });
+    modal.AddButton("CloseShareSheet", "Close", button, {340, 120}, {300, 120}, [&sheet] { sheet.Close(); });
     return sheet;
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/gui/kit/Widgets.h"
+
+#include <string>
+
+namespace scene {
+
+// The editor's texts on top of the engine's widget kit: the look of its labels, in the theme's text
+// colour, and their localisation. The scene builders call it while the scene is built.
+class SceneText {
+public:
+    // The theme's dark text, centred, shrinking down to half its size when it does not fit.
+    static engine::TextStyle Style(float fontSize);
+    // A label in that style filling a child named "Text", 12 units in from the edges of `parent`.
+    static engine::Label& AddLabel(engine::GameObject& parent, const std::string& text, float fontSize);
+    // When the object's name is a key of the string tables, the scene's LocalizationUI (on `sceneRoot`,
+    // made on first use) writes the key's text into the object's label on its first frame.
+    static void Localise(engine::GameObject& sceneRoot, engine::GameObject& object);
+};
+
+} // namespace scene
