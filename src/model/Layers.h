@@ -111,6 +111,7 @@ public:
     void ResetAvatar();
     void ResetLayer();
     void UnlockAll();
+    // The part list as avatar files write it (AvatarFile::PartList).
     static std::string PrintArray(const std::vector<int>& array);
     // FIXME: the advertising glue fills this; it answers whether an interstitial was shown. Until then
     // it logs the request, so that the callers can be followed.

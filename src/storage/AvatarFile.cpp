@@ -1,6 +1,5 @@
 #include "storage/AvatarFile.h"
 
-#include "model/Layers.h"
 #include "storage/JsonNode.h"
 #include "ui/Utils.h"
 
@@ -64,13 +63,20 @@ bool AvatarFile::TagLess(const std::string& a, const std::string& b) {
     return lowerFirst.first != a.end() && std::islower(static_cast<unsigned char>(*lowerFirst.first));
 }
 
+std::string AvatarFile::PartList(const std::vector<int>& parts) {
+    std::string text;
+    for (size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : ", ") + std::to_string(parts[i]);
+    return text;
+}
+
 std::string AvatarFile::Write(const std::vector<LayerEntry>& visibleLayers,
                               const std::map<std::string, engine::Color>& colors) {
     std::string text = "{\n\"parts\" : [";
     for (size_t i = 0; i < visibleLayers.size(); ++i) {
         const LayerEntry& layer = visibleLayers[i];
         text += (i ? "," : "");
-        text += "\n{\"title\" : \"" + layer.title + "\", \"parts\" : [" + model::Layers::PrintArray(layer.parts) + "]}";
+        text += "\n{\"title\" : \"" + layer.title + "\", \"parts\" : [" + PartList(layer.parts) + "]}";
     }
     text += "\n],\n\"colors\" : [";
     std::vector<std::string> tags;

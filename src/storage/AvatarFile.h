@@ -44,6 +44,8 @@ public:
     // are written verbatim, so they must hold no double quote, backslash or control character.
     static std::string Write(const std::vector<LayerEntry>& visibleLayers,
                              const std::map<std::string, engine::Color>& colors);
+    // A part list as the file writes it: the indices in decimal, joined by ", " ("" for none).
+    static std::string PartList(const std::vector<int>& parts);
     // Tag order as a person reads it: letters compare without case first, lower case before upper case
     // on a tie.
     static bool TagLess(const std::string& a, const std::string& b);
