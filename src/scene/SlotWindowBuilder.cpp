@@ -8,10 +8,10 @@
 #include "engine/gui/RectMask.h"
 #include "engine/gui/ScrollRect.h"
 #include "model/Layers.h"
+#include "saveload/MenuController.h"
 #include "scene/InterfaceArt.h"
 #include "scene/MenuPanelBuilder.h"
 #include "scene/SceneWidgets.h"
-#include "storage/MenuController.h"
 #include "ui/Theme.h"
 
 namespace scene {
@@ -62,14 +62,14 @@ GameObject& BuildSlotGrid(engine::Engine& engine, GameObject& window, InterfaceA
 
 } // namespace
 
-storage::MenuController& SlotWindowBuilder::Build(engine::Engine& engine, GameObject& sceneRoot, InterfaceArt& art,
-                                                  model::Layers& layers, MenuPanelBuilder& menu) {
+saveload::MenuController& SlotWindowBuilder::Build(engine::Engine& engine, GameObject& sceneRoot, InterfaceArt& art,
+                                                   model::Layers& layers, MenuPanelBuilder& menu) {
     GameObject& window = SceneWidgets::Filling(engine, "saveLoadWindow", sceneRoot);
     window.SetActive(false);
     GameObject& slots = BuildSlotGrid(engine, window, art);
 
     // The controller lives on the canvas root, which stays active while the window and panel come and go.
-    auto& controller = sceneRoot.AddComponent<storage::MenuController>();
+    auto& controller = sceneRoot.AddComponent<saveload::MenuController>();
     controller.layers = &layers;
     controller.slotPrefab = &BuildSlotTemplate(engine, window, art);
     controller.buttons = menu.menuPanel;

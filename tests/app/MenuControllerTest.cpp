@@ -8,7 +8,7 @@
 #include "engine/gui/Image.h"
 #include "engine/io/FileIO.h"
 #include "model/Layers.h"
-#include "storage/MenuController.h"
+#include "saveload/MenuController.h"
 #include "storage/SaveDateText.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ protected:
     apptest::AppRun app;
 
     void SetUp() override { app.Script().Frames(1); }
-    storage::MenuController& Controller() { return *app.Find("Canvas")->GetComponent<storage::MenuController>(); }
+    saveload::MenuController& Controller() { return *app.Find("Canvas")->GetComponent<saveload::MenuController>(); }
     model::Layers& Hub() { return *app.Find("Layers")->GetComponent<model::Layers>(); }
     engine::GameObject& Slots() { return *Controller().saveLoadSlots; }
     engine::Button& SlotButton(size_t n) { return *Slots().Child(n - 1).GetComponent<engine::Button>(); }
@@ -184,7 +184,7 @@ TEST(MenuSlots, TheWindowsDevelopmentEnvironmentAlwaysHasTwentySlots) {
         engine::GameObject& prefab = engine.CreateObject("slotPrefab", &root);
         auto& prefabButton = prefab.AddComponent<engine::Button>();
         engine::GameObject& slots = engine.CreateObject("saveLoadSlots", &root);
-        auto& menu = root.AddComponent<storage::MenuController>();
+        auto& menu = root.AddComponent<saveload::MenuController>();
         menu.slotPrefab = &prefabButton;
         menu.saveLoadSlots = &slots;
         root.SetActive(true);

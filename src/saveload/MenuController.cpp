@@ -1,4 +1,4 @@
-#include "storage/MenuController.h"
+#include "saveload/MenuController.h"
 
 #include "engine/Engine.h"
 #include "engine/gui/Button.h"
@@ -14,7 +14,7 @@
 #include <chrono>
 #include <filesystem>
 
-namespace storage {
+namespace saveload {
 
 namespace {
 
@@ -86,8 +86,8 @@ void MenuController::UpdateSlot(engine::GameObject& slot, const std::string& nam
             if (auto* image = button ? button->Object().GetComponent<engine::Image>() : nullptr)
                 image->SetSprite(std::make_shared<engine::Sprite>(texture, whole, engine::Vec2{0.5f, 0.5f}, 100.0f));
         } else {
-            text = SaveDateText::Format(LocalTime(std::filesystem::last_write_time(avatarFile)),
-                                        engine.App().DeviceLanguage(), engine.App().DeviceRegion());
+            text = storage::SaveDateText::Format(LocalTime(std::filesystem::last_write_time(avatarFile)),
+                                                 engine.App().DeviceLanguage(), engine.App().DeviceRegion());
         }
     } else {
         text = localization::Local::getInstance(engine).getText(localization::Keys::emptyslot);
@@ -183,4 +183,4 @@ void MenuController::UpdateAge(int age) {
         moreButton->SetActive(userAge > 13);
 }
 
-} // namespace storage
+} // namespace saveload
