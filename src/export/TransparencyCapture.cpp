@@ -134,7 +134,6 @@ std::filesystem::path TransparencyCapture::GetImageFullPath(const std::filesyste
     return dataFolder / GetImageFileName(local);
 }
 
-model::Layers* TransparencyCapture::_layers = nullptr;
 std::string TransparencyCapture::lastGirlPath;
 
 namespace {
@@ -158,16 +157,14 @@ std::string StoreLinkFor(const TransparencyCapture& capture, engine::PlatformKin
 
 void TransparencyCapture::Progress(Layers& layers, float x) {
     layers.UpdateProgress(x);
-    if (TransparencyCapture* capture = CaptureOf(layers))
-        capture->progressChanged.Invoke(x);
+    progressChanged.Invoke(x);
 }
 
-TransparencyCapture* TransparencyCapture::CaptureOf(const Layers& layers) { return layers.transparencyCapture; }
-
-void TransparencyCapture::Forget(const Layers& layers) {
-    if (_layers == &layers)
-        _layers = nullptr;
+void TransparencyCapture::ExportAvatar(Layers& layers) {
+    layers.StartTask(Screenshot(&layers, layers.loadedParts, false));
 }
+
+void TransparencyCapture::ShareAvatar(Layers& layers) { layers.StartTask(Share(&layers, layers.loadedParts)); }
 
 engine::Task TransparencyCapture::Share(Layers* layers, std::vector<Layer*> loadedParts) {
     co_await Screenshot(layers, std::move(loadedParts), true);
@@ -269,41 +266,38 @@ void TransparencyCapture::ShareImageAtPathUsingShareSheet(std::shared_ptr<engine
     if (!_layers)
         return;
     Layers& layers = *_layers;
-    TransparencyCapture* capture = CaptureOf(layers);
-    if (!capture || !capture->services.shareSheet) {
+    if (!services.shareSheet) {
         layers.Log("The share sheet is not available: nothing is shared");
         return;
     }
     platform::ShareContent content;
-    content.text = capture->ShareText();
+    content.text = ShareText();
     Progress(layers, 0.84f);
     content.jpeg = _texture->EncodeToJPG();
     Progress(layers, 0.86f);
     Progress(layers, 0.88f);
-    capture->services.shareSheet->Show(std::move(content));
+    services.shareSheet->Show(std::move(content));
 }
 
 void TransparencyCapture::RequestGalleryAccess(Layers& layers, std::shared_ptr<engine::Texture> texture) {
-    TransparencyCapture* capture = CaptureOf(layers);
-    if (!capture || !capture->services.galleryAccess || !capture->services.gallery) {
+    if (!services.galleryAccess || !services.gallery) {
         layers.Log("The gallery is not available: the picture is not saved");
         return;
     }
-    capture->services.galleryAccess->RequestReadWriteAccess(
-        true,
-        [texture](platform::GalleryAccessStatus status, const std::string&) { OnGalleryAccess(texture, status); });
+    services.galleryAccess->RequestReadWriteAccess(
+        true, [this, texture](platform::GalleryAccessStatus status, const std::string&) {
+            OnGalleryAccess(texture, status);
+        });
 }
 
 void TransparencyCapture::OnGalleryAccess(std::shared_ptr<engine::Texture> texture,
                                           platform::GalleryAccessStatus status) {
-    if (status != platform::GalleryAccessStatus::Authorised || !_layers)
-        return;
-    TransparencyCapture* capture = CaptureOf(*_layers);
-    if (!capture || !capture->services.gallery)
+    if (status != platform::GalleryAccessStatus::Authorised || !_layers || !services.gallery)
         return;
     std::vector<uint8_t> png = texture->EncodeToPNG();
     std::string fileName = std::filesystem::path(lastGirlPath).filename().string();
-    capture->services.gallery->SaveImageToGallery(png, fileName, OnImageSaved);
+    services.gallery->SaveImageToGallery(png, fileName,
+                                         [this](const platform::GallerySaveResult& result) { OnImageSaved(result); });
 }
 
 void TransparencyCapture::OnImageSaved(const platform::GallerySaveResult& result) {
@@ -320,14 +314,11 @@ void TransparencyCapture::OnImageSaved(const platform::GallerySaveResult& result
 }
 
 void TransparencyCapture::SaveImageToGalleryFinished() {
-    if (!_layers)
-        return;
-    TransparencyCapture* capture = CaptureOf(*_layers);
-    if (!capture || !capture->services.alertDialog)
+    if (!_layers || !services.alertDialog)
         return;
     auto& local = localization::Local::getInstance(_layers->GetEngine());
-    capture->services.alertDialog->Show(local.getText(localization::Keys::avatarsaved),
-                                        local.getText(localization::Keys::saved), {{"OK", OnButtonPressed}});
+    services.alertDialog->Show(local.getText(localization::Keys::avatarsaved), local.getText(localization::Keys::saved),
+                               {{"OK", [this] { OnButtonPressed(); }}});
 }
 
 void TransparencyCapture::OnButtonPressed() {

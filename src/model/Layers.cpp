@@ -2,7 +2,6 @@
 
 #include "ads/OfflineAds.h"
 #include "engine/Engine.h"
-#include "export/TransparencyCapture.h"
 #include "ui/GridTab.h"
 #include "ui/PaletteTab.h"
 #include "ui/TabViewController.h"
@@ -74,9 +73,7 @@ Layers::Layers(const Layers& other)
       ANDROIDinterstitialId(other.ANDROIDinterstitialId), IOSbannerId(other.IOSbannerId),
       IOSinterstitialId(other.IOSinterstitialId), loadScreen(other.loadScreen), loadProgress(other.loadProgress),
       ProgressBar(other.ProgressBar), galleryPicker(other.galleryPicker),
-      transparencyCapture(other.transparencyCapture) {}
-
-Layers::~Layers() { TransparencyCapture::Forget(*this); }
+      exportAvatarFunction(other.exportAvatarFunction), shareAvatarFunction(other.shareAvatarFunction) {}
 
 void Layers::OnCreate() {
     auto& engine = GetEngine();

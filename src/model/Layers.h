@@ -12,6 +12,7 @@
 #include <cfloat>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,8 +35,6 @@ namespace ui {
 class ColorPicker;
 class TabViewController;
 } // namespace ui
-
-class TransparencyCapture;
 
 namespace model {
 
@@ -94,7 +93,6 @@ public:
     Layers() = default;
     // A copy takes what the scene sets; its layer tree is built on its own first frame.
     Layers(const Layers& other);
-    ~Layers() override;
 
     Layer* ParseLayer(const pugi::xml_node& part);
 
@@ -131,9 +129,11 @@ public:
     void ShowBanner() {}
     void HideBanner() {}
 
-    // Image export (LayersExport.cpp): the export's component, set in the scene, and the operations of
-    // the menu's export and share buttons.
-    TransparencyCapture* transparencyCapture = nullptr;
+    // Image export (LayersExport.cpp): the menu's export and share buttons call ExportAvatar and
+    // ShareAvatar, which hand this hub to the export that the scene sets here. The export sits above the
+    // hub, which reaches it only through these; without them the buttons do nothing.
+    std::function<void(Layers&)> exportAvatarFunction;
+    std::function<void(Layers&)> shareAvatarFunction;
     void ExportAvatar();
     void ShareAvatar();
 

@@ -95,7 +95,8 @@ TransparencyCapture& ExportOverlayBuilder::Build(engine::Engine& engine, engine:
     capture.services.galleryAccess = appServices.exportGalleryAccess;
     capture.services.shareSheet = &platform::DesktopShareSheet::Create(engine, canvas);
     capture.services.alertDialog = &platform::DesktopAlertDialog::Create(engine, canvas);
-    layers.transparencyCapture = &capture;
+    layers.exportAvatarFunction = [&capture](model::Layers& hub) { capture.ExportAvatar(hub); };
+    layers.shareAvatarFunction = [&capture](model::Layers& hub) { capture.ShareAvatar(hub); };
     BindValues(values, capture);
     return capture;
 }

@@ -23,7 +23,7 @@ class MenuPanelBuilder;
 // TransparencyCapture component with its native services (the gallery and its access request from the
 // caller's services; the desktop's in-app share sheet and alert dialog made here),
 // the Screenshoter, and the scene values of the share text. It hands the overlay, the bar and the
-// component to the hub. EditorScene calls it once, after the menu, so that the overlay covers it.
+// component's export and share to the hub. EditorScene calls it once, after the menu, so that the overlay covers it.
 class ExportOverlayBuilder {
 public:
     static TransparencyCapture& Build(engine::Engine& engine, engine::GameObject& canvas, model::Layers& layers,
