@@ -1,6 +1,5 @@
 #include "model/Layers.h"
 
-#include "ads/OfflineAds.h"
 #include "engine/Engine.h"
 #include "ui/GridTab.h"
 #include "ui/PaletteTab.h"
@@ -82,10 +81,8 @@ void Layers::OnCreate() {
     Log(ui::Utils::FloatToString(engine.GetScreen().Dpi()) + "  " + ui::Utils::FloatToString(pixelsPerUnit) + " " +
         ui::Utils::FloatToString(scaleFactor) + " ");
     ReadPaddings();
-    if (offlineAds) {
-        offlineAds->userAge = 12;
-        offlineAds->UpdateBannersFromConfig();
-    }
+    if (offlineAds)
+        offlineAds->SetUserAge(12);
 }
 
 void Layers::ReadPaddings() {

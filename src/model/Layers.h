@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "model/Layer.h"
 #include "model/LayerDictionary.h"
+#include "model/PromotionalBanners.h"
 
 #include <array>
 #include <cfloat>
@@ -21,10 +22,6 @@
 
 namespace pugi {
 class xml_node;
-}
-
-namespace ads {
-class OfflineAds;
 }
 
 namespace platform {
@@ -63,7 +60,8 @@ public:
     engine::RectTransform* colorsContainer = nullptr;
     engine::Button* colorPrefab = nullptr;
     engine::GameObject* exporter = nullptr;
-    ads::OfflineAds* offlineAds = nullptr;
+    // The promotional banners, set by the scene.
+    PromotionalBanners* offlineAds = nullptr;
     std::string ANDROIDbannerId;
     std::string ANDROIDinterstitialId;
     std::string IOSbannerId;
