@@ -159,7 +159,7 @@ private:
     void UpdateSelectionMarks();
 
     // Avatar file helpers (LayersStorage.cpp).
-    void SaveCustomBackground(const Layer& background, const std::filesystem::path& file);
+    void SaveCustomBackground(const engine::Texture& picture, const std::filesystem::path& file);
     void ShowSaveHiddenButtons(bool shown);
 
     std::vector<std::unique_ptr<Layer>> ownedLayers;
