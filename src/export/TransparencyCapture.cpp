@@ -8,6 +8,7 @@
 #include "export/AvatarComposer.h"
 #include "export/PixelBlend.h"
 #include "localization/Local.h"
+#include "model/AvatarCapture.h"
 #include "model/Layers.h"
 #include "platform/services/AlertDialog.h"
 #include "platform/services/GalleryPermission.h"
@@ -207,6 +208,8 @@ engine::Task TransparencyCapture::Compose(Layers* layers, std::vector<Layer*> lo
         Progress(*layers, 1);
         co_return;
     }
+    // The avatar as the autosave now holds it, put back after the export without reading the file again.
+    storage::AvatarState avatar = model::AvatarCapture::Capture(*layers);
     layers->SaveAvatar("");
 
     for (; i < size; ++i) {
@@ -238,8 +241,7 @@ engine::Task TransparencyCapture::Compose(Layers* layers, std::vector<Layer*> lo
     // The gallery's callbacks keep their own hold on the picture until the save has completed.
     texture.reset();
     Progress(*layers, 0.91f);
-    layers->ClearAvatar();
-    layers->LoadAvatar(false, "autoSave");
+    model::AvatarCapture::Restore(*layers, avatar);
     Progress(*layers, 0.92f);
     Progress(*layers, 1);
 }

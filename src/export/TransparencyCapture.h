@@ -58,9 +58,9 @@ public:
     // drawable layers, so that the export stops with the hub.
     void ExportAvatar(model::Layers& layers);
     void ShareAvatar(model::Layers& layers);
-    // The export task: composes `loadedParts` (the drawable layers in depth order), then shares the
-    // picture (`share`) or saves it to the gallery, restores the avatar from the autosave and hides the
-    // overlay.
+    // The export task: writes the autosave, composes `loadedParts` (the drawable layers in depth order),
+    // then shares the picture (`share`) or saves it to the gallery, puts back the avatar as it was saved
+    // (from memory, not from the file) and hides the overlay.
     engine::Task Screenshot(model::Layers* layers, std::vector<model::Layer*> loadedParts, bool share);
     // Runs Screenshot in share mode as a nested task.
     engine::Task Share(model::Layers* layers, std::vector<model::Layer*> loadedParts);
