@@ -9,6 +9,7 @@
 #include "export/AvatarComposer.h"
 #include "export/PixelBlend.h"
 #include "localization/Local.h"
+#include "model/AvatarCapture.h"
 #include "model/Layers.h"
 #include "platform/services/AlertDialog.h"
 #include "platform/services/GalleryPermission.h"
@@ -135,7 +136,6 @@ std::filesystem::path TransparencyCapture::GetImageFullPath(const std::filesyste
     return dataFolder / GetImageFileName(local);
 }
 
-model::Layers* TransparencyCapture::_layers = nullptr;
 std::string TransparencyCapture::lastGirlPath;
 
 namespace {
@@ -159,16 +159,14 @@ std::string StoreLinkFor(const TransparencyCapture& capture, engine::PlatformKin
 
 void TransparencyCapture::Progress(Layers& layers, float x) {
     layers.UpdateProgress(x);
-    if (TransparencyCapture* capture = CaptureOf(layers))
-        capture->progressChanged.Invoke(x);
+    progressChanged.Invoke(x);
 }
 
-TransparencyCapture* TransparencyCapture::CaptureOf(const Layers& layers) { return layers.transparencyCapture; }
-
-void TransparencyCapture::Forget(const Layers& layers) {
-    if (_layers == &layers)
-        _layers = nullptr;
+void TransparencyCapture::ExportAvatar(Layers& layers) {
+    layers.StartTask(Screenshot(&layers, layers.loadedParts, false));
 }
+
+void TransparencyCapture::ShareAvatar(Layers& layers) { layers.StartTask(Share(&layers, layers.loadedParts)); }
 
 engine::Task TransparencyCapture::Share(Layers* layers, std::vector<Layer*> loadedParts) {
     co_await Screenshot(layers, std::move(loadedParts), true);
@@ -211,6 +209,8 @@ engine::Task TransparencyCapture::Compose(Layers* layers, std::vector<Layer*> lo
         Progress(*layers, 1);
         co_return;
     }
+    // The avatar as the autosave now holds it, put back after the export without reading the file again.
+    storage::AvatarState avatar = model::AvatarCapture::Capture(*layers);
     layers->SaveAvatar("");
 
     for (; i < size; ++i) {
@@ -242,8 +242,7 @@ engine::Task TransparencyCapture::Compose(Layers* layers, std::vector<Layer*> lo
     // The gallery's callbacks keep their own hold on the picture until the save has completed.
     texture.reset();
     Progress(*layers, 0.91f);
-    layers->ClearAvatar();
-    layers->LoadAvatar(false, "autoSave");
+    model::AvatarCapture::Restore(*layers, avatar);
     Progress(*layers, 0.92f);
     Progress(*layers, 1);
 }
@@ -270,41 +269,38 @@ void TransparencyCapture::ShareImageAtPathUsingShareSheet(std::shared_ptr<engine
     if (!_layers)
         return;
     Layers& layers = *_layers;
-    TransparencyCapture* capture = CaptureOf(layers);
-    if (!capture || !capture->shareSheet) {
+    if (!shareSheet) {
         layers.Log("The share sheet is not available: nothing is shared");
         return;
     }
     platform::ShareContent content;
-    content.text = capture->ShareText();
+    content.text = ShareText();
     Progress(layers, 0.84f);
     content.jpeg = _texture->EncodeToJPG();
     Progress(layers, 0.86f);
     Progress(layers, 0.88f);
-    capture->shareSheet->Show(std::move(content));
+    shareSheet->Show(std::move(content));
 }
 
 void TransparencyCapture::RequestGalleryAccess(Layers& layers, std::shared_ptr<engine::Texture> texture) {
-    TransparencyCapture* capture = CaptureOf(layers);
-    if (!capture || !capture->galleryAccess || !capture->gallery) {
+    if (!galleryAccess || !gallery) {
         layers.Log("The gallery is not available: the picture is not saved");
         return;
     }
-    capture->galleryAccess->RequestReadWriteAccess(
-        true,
-        [texture](platform::GalleryAccessStatus status, const std::string&) { OnGalleryAccess(texture, status); });
+    galleryAccess->RequestReadWriteAccess(
+        true, [this, texture](platform::GalleryAccessStatus status, const std::string&) {
+            OnGalleryAccess(texture, status);
+        });
 }
 
 void TransparencyCapture::OnGalleryAccess(std::shared_ptr<engine::Texture> texture,
                                           platform::GalleryAccessStatus status) {
-    if (status != platform::GalleryAccessStatus::Authorised || !_layers)
-        return;
-    TransparencyCapture* capture = CaptureOf(*_layers);
-    if (!capture || !capture->gallery)
+    if (status != platform::GalleryAccessStatus::Authorised || !_layers || !gallery)
         return;
     std::vector<uint8_t> png = texture->EncodeToPNG();
     std::string fileName = std::filesystem::path(lastGirlPath).filename().string();
-    capture->gallery->SaveImageToGallery(png, fileName, OnImageSaved);
+    gallery->SaveImageToGallery(png, fileName,
+                                         [this](const platform::GallerySaveResult& result) { OnImageSaved(result); });
 }
 
 void TransparencyCapture::OnImageSaved(const platform::GallerySaveResult& result) {
@@ -321,14 +317,11 @@ void TransparencyCapture::OnImageSaved(const platform::GallerySaveResult& result
 }
 
 void TransparencyCapture::SaveImageToGalleryFinished() {
-    if (!_layers)
-        return;
-    TransparencyCapture* capture = CaptureOf(*_layers);
-    if (!capture || !capture->alertDialog)
+    if (!_layers || !alertDialog)
         return;
     auto& local = localization::Local::getInstance(_layers->GetEngine());
-    capture->alertDialog->Show(local.getText(localization::Keys::avatarsaved), local.getText(localization::Keys::saved),
-                               {{"OK", OnButtonPressed}});
+    alertDialog->Show(local.getText(localization::Keys::avatarsaved), local.getText(localization::Keys::saved),
+                               {{"OK", [this] { OnButtonPressed(); }}});
 }
 
 void TransparencyCapture::OnButtonPressed() {

@@ -35,16 +35,16 @@ class Layers;
 } // namespace model
 
 // The avatar's export: composes the layers into one transparent 1024 x 1024 picture without reading the
-// screen, then saves it to the photo gallery (ending in an alert) or hands it to the share sheet. The hub
-// (Layers) starts the task Screenshot or Share on itself from the menu's export and share buttons. The
+// screen, then saves it to the photo gallery (ending in an alert) or hands it to the share sheet. The
 // scene puts one component in the editor, which carries the native services and the share text's store
-// addresses; the export reaches it through the hub. What the export remembers between runs is class-wide.
+// addresses, and hands its ExportAvatar and ShareAvatar to the hub, whose menu buttons call them; the
+// task runs on the hub's component.
 class TransparencyCapture : public engine::ComponentOf<TransparencyCapture> {
 public:
     static constexpr int canvasSide = 1024;
 
     // The hub of the export that ran last; the alert's button and the share step move its progress bar.
-    static model::Layers* _layers;
+    model::Layers* _layers = nullptr;
     // Path of the most recent avatar picture (SaveTexture's file, or the name chosen for the export).
     static std::string lastGirlPath;
 
@@ -63,26 +63,29 @@ public:
     // Every progress value the export hands to Layers.UpdateProgress, in order (a progress text, tests).
     engine::Event<float> progressChanged;
 
-    // The export task: composes `loadedParts` (the drawable layers in depth order), then shares the
-    // picture (`share`) or saves it to the gallery, restores the avatar from the autosave and hides the
-    // overlay. Started on the hub's component, so it stops with the hub.
-    static engine::Task Screenshot(model::Layers* layers, std::vector<model::Layer*> loadedParts, bool share);
+    // The hub's export and share buttons: start Screenshot, or Share, on the hub's component with its
+    // drawable layers, so that the export stops with the hub.
+    void ExportAvatar(model::Layers& layers);
+    void ShareAvatar(model::Layers& layers);
+    // The export task: writes the autosave, composes `loadedParts` (the drawable layers in depth order),
+    // then shares the picture (`share`) or saves it to the gallery, puts back the avatar as it was saved
+    // (from memory, not from the file) and hides the overlay.
+    engine::Task Screenshot(model::Layers* layers, std::vector<model::Layer*> loadedParts, bool share);
     // Runs Screenshot in share mode as a nested task.
-    static engine::Task Share(model::Layers* layers, std::vector<model::Layer*> loadedParts);
+    engine::Task Share(model::Layers* layers, std::vector<model::Layer*> loadedParts);
     // Encodes `tex` as PNG and writes it to `path` through `files` (replacing a file of that name,
     // atomically); the path goes to `log` and to lastGirlPath.
     static void SaveTexture(const std::filesystem::path& path, const engine::Texture& tex, engine::FileSystem& files,
                             engine::DebugLog& log);
-    // Hands the picture, as JPEG, and the share text to the share sheet of the last export's hub.
-    static void ShareImageAtPathUsingShareSheet(std::shared_ptr<engine::Texture> _texture);
+    // Hands the picture, as JPEG, and the share text to the share sheet; the last export's hub shows the
+    // progress.
+    void ShareImageAtPathUsingShareSheet(std::shared_ptr<engine::Texture> _texture);
     // Shows the alert that reports a saved avatar, with one "OK" button.
-    static void SaveImageToGalleryFinished();
+    void SaveImageToGalleryFinished();
     // The alert's button: hides the overlay and shows an interstitial.
-    static void OnButtonPressed();
+    void OnButtonPressed();
     // The share text: `addtext` of the device language with the store page of this platform.
     std::string ShareText() const;
-    // Forgets `layers` as the last export's hub; the hub calls it when it goes away.
-    static void Forget(const model::Layers& layers);
 
     // Where a part image sits: the distances of its square from the canvas's right and top edges.
     struct Placement {
@@ -130,12 +133,11 @@ public:
 
 private:
     // The steps of Screenshot; a failure inside ends the export with the overlay hidden.
-    static engine::Task Compose(model::Layers* layers, std::vector<model::Layer*> loadedParts, bool share);
-    static void Progress(model::Layers& layers, float x);
-    static TransparencyCapture* CaptureOf(const model::Layers& layers);
-    static void RequestGalleryAccess(model::Layers& layers, std::shared_ptr<engine::Texture> texture);
-    static void OnGalleryAccess(std::shared_ptr<engine::Texture> texture, platform::GalleryAccessStatus status);
-    static void OnImageSaved(const platform::GallerySaveResult& result);
+    engine::Task Compose(model::Layers* layers, std::vector<model::Layer*> loadedParts, bool share);
+    void Progress(model::Layers& layers, float x);
+    void RequestGalleryAccess(model::Layers& layers, std::shared_ptr<engine::Texture> texture);
+    void OnGalleryAccess(std::shared_ptr<engine::Texture> texture, platform::GalleryAccessStatus status);
+    void OnImageSaved(const platform::GallerySaveResult& result);
 };
 
 template <class Paddings>

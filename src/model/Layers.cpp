@@ -1,8 +1,6 @@
 #include "model/Layers.h"
 
-#include "ads/OfflineAds.h"
 #include "engine/Engine.h"
-#include "export/TransparencyCapture.h"
 #include "ui/GridTab.h"
 #include "ui/PaletteTab.h"
 #include "ui/TabViewController.h"
@@ -23,8 +21,7 @@ constexpr int maxParts = 1000;
 
 bool ParseBool(const char* text) {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     return lower == "true";
 }
 
@@ -49,33 +46,43 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return fields;
 }
 
+// The distinct colours that the colourable layers hold, in the order they first appear: the palette
+// offers them as buttons.
+std::vector<engine::Color> ColorsInUse(const std::vector<Layer*>& loadedParts) {
+    std::vector<engine::Color> colors;
+    for (const Layer* layer : loadedParts) {
+        if (!layer->colorize)
+            continue;
+        for (const auto& [tag, color] : layer->Colors)
+            if (std::find(colors.begin(), colors.end(), color) == colors.end())
+                colors.push_back(color);
+    }
+    return colors;
+}
+
 } // namespace
 
 Layers::Layers(const Layers& other)
-    : ComponentOf(other), canvas(other.canvas), partsContainer(other.partsContainer),
-      menuPanel(other.menuPanel), UnlockPanel(other.UnlockPanel), menuButton(other.menuButton),
-      shareButton(other.shareButton), spriteTemplate(other.spriteTemplate),
-      containerTemplate(other.containerTemplate), tabViewController(other.tabViewController),
-      colorPicker(other.colorPicker), colorsContainer(other.colorsContainer), colorPrefab(other.colorPrefab),
-      exporter(other.exporter), offlineAds(other.offlineAds), ANDROIDbannerId(other.ANDROIDbannerId),
+    : ComponentOf(other), canvas(other.canvas), partsContainer(other.partsContainer), menuPanel(other.menuPanel),
+      UnlockPanel(other.UnlockPanel), menuButton(other.menuButton), shareButton(other.shareButton),
+      spriteTemplate(other.spriteTemplate), containerTemplate(other.containerTemplate),
+      tabViewController(other.tabViewController), colorPicker(other.colorPicker),
+      colorsContainer(other.colorsContainer), colorPrefab(other.colorPrefab), exporter(other.exporter),
+      offlineAds(other.offlineAds), ANDROIDbannerId(other.ANDROIDbannerId),
       ANDROIDinterstitialId(other.ANDROIDinterstitialId), IOSbannerId(other.IOSbannerId),
-      IOSinterstitialId(other.IOSinterstitialId), loadScreen(other.loadScreen),
-      loadProgress(other.loadProgress), ProgressBar(other.ProgressBar), galleryPicker(other.galleryPicker),
-      transparencyCapture(other.transparencyCapture) {}
-
-Layers::~Layers() { TransparencyCapture::Forget(*this); }
+      IOSinterstitialId(other.IOSinterstitialId), loadScreen(other.loadScreen), loadProgress(other.loadProgress),
+      ProgressBar(other.ProgressBar), galleryPicker(other.galleryPicker),
+      exportAvatarFunction(other.exportAvatarFunction), shareAvatarFunction(other.shareAvatarFunction) {}
 
 void Layers::OnCreate() {
     auto& engine = GetEngine();
     float pixelsPerUnit = canvas ? canvas->referencePixelsPerUnit : 100;
     float scaleFactor = canvas ? canvas->ScaleFactor() : 1;
-    Log(ui::Utils::FloatToString(engine.GetScreen().Dpi()) + "  " + ui::Utils::FloatToString(pixelsPerUnit) +
-        " " + ui::Utils::FloatToString(scaleFactor) + " ");
+    Log(ui::Utils::FloatToString(engine.GetScreen().Dpi()) + "  " + ui::Utils::FloatToString(pixelsPerUnit) + " " +
+        ui::Utils::FloatToString(scaleFactor) + " ");
     ReadPaddings();
-    if (offlineAds) {
-        offlineAds->userAge = 12;
-        offlineAds->UpdateBannersFromConfig();
-    }
+    if (offlineAds)
+        offlineAds->SetUserAge(12);
 }
 
 void Layers::ReadPaddings() {
@@ -109,8 +116,7 @@ Layer* Layers::ParseLayer(const pugi::xml_node& part) {
         if (name == "file")
             title = attribute.value();
         else if (name == "z" && !ParseInt(attribute.value(), z))
-            Log("The depth \"" + std::string(attribute.value()) +
-                "\" of a layer is not a number: -1 is used");
+            Log("The depth \"" + std::string(attribute.value()) + "\" of a layer is not a number: -1 is used");
         else if (name == "tag")
             tag = attribute.value();
         else if (name == "nullable")
@@ -212,15 +218,19 @@ void Layers::AddTabs(Layer& layer, std::vector<std::string> gridList) {
             gridList.insert(gridList.begin(), "MediaIcon");
         auto icon = resources.LoadSprite("icons/" + layer.title);
         tabViewController->AddTab(std::make_unique<ui::GridTab>(
-                                      this, layer.title, icon, [this](int z) { ChangePart(z); },
+                                      layer.title, icon, [this](int z) { ChangePart(z); },
                                       [this](int z) { return IsSelectedPart(z); }, std::move(gridList)),
                                   change);
     }
     if (layer.colorizeManager) {
         auto icon = resources.LoadSprite("icons/" + layer.title + "_fill");
-        tabViewController->AddTab(std::make_unique<ui::PaletteTab>(this, layer.title, icon, &layer,
-                                                                   colorPicker, colorsContainer, colorPrefab),
-                                  change);
+        ui::PaletteTab::PaletteLayer palette{layer.tag, layer.multiselect, [&layer] { return layer.GetCurrentParts(); },
+                                             [&layer](const std::string& tag) { return layer.GetColor(tag); }};
+        tabViewController->AddTab(
+            std::make_unique<ui::PaletteTab>(
+                layer.title, icon, std::move(palette), [this] { return ColorsInUse(loadedParts); },
+                [this](const std::string& tag) { PaletteTag = tag; }, colorPicker, colorsContainer, colorPrefab),
+            change);
     }
 }
 
@@ -265,6 +275,5 @@ void Layers::SelectFirstTab() {
     else
         changeLayer(tabViewController->GetFirstTab().title);
 }
-
 
 } // namespace model

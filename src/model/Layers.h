@@ -7,11 +7,13 @@
 #include "engine/scene/Component.h"
 #include "model/Layer.h"
 #include "model/LayerDictionary.h"
+#include "model/PromotionalBanners.h"
 
 #include <array>
 #include <cfloat>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,10 +24,6 @@ namespace pugi {
 class xml_node;
 }
 
-namespace ads {
-class OfflineAds;
-}
-
 namespace platform {
 class GalleryPicker;
 }
@@ -34,8 +32,6 @@ namespace ui {
 class ColorPicker;
 class TabViewController;
 } // namespace ui
-
-class TransparencyCapture;
 
 namespace model {
 
@@ -64,7 +60,8 @@ public:
     engine::RectTransform* colorsContainer = nullptr;
     engine::Button* colorPrefab = nullptr;
     engine::GameObject* exporter = nullptr;
-    ads::OfflineAds* offlineAds = nullptr;
+    // The promotional banners, set by the scene.
+    PromotionalBanners* offlineAds = nullptr;
     std::string ANDROIDbannerId;
     std::string ANDROIDinterstitialId;
     std::string IOSbannerId;
@@ -94,7 +91,6 @@ public:
     Layers() = default;
     // A copy takes what the scene sets; its layer tree is built on its own first frame.
     Layers(const Layers& other);
-    ~Layers() override;
 
     Layer* ParseLayer(const pugi::xml_node& part);
 
@@ -111,6 +107,7 @@ public:
     void ResetAvatar();
     void ResetLayer();
     void UnlockAll();
+    // The part list as avatar files write it (AvatarFile::PartList).
     static std::string PrintArray(const std::vector<int>& array);
     // FIXME: the advertising glue fills this; it answers whether an interstitial was shown. Until then
     // it logs the request, so that the callers can be followed.
@@ -130,9 +127,11 @@ public:
     void ShowBanner() {}
     void HideBanner() {}
 
-    // Image export (LayersExport.cpp): the export's component, set in the scene, and the operations of
-    // the menu's export and share buttons.
-    TransparencyCapture* transparencyCapture = nullptr;
+    // Image export (LayersExport.cpp): the menu's export and share buttons call ExportAvatar and
+    // ShareAvatar, which hand this hub to the export that the scene sets here. The export sits above the
+    // hub, which reaches it only through these; without them the buttons do nothing.
+    std::function<void(Layers&)> exportAvatarFunction;
+    std::function<void(Layers&)> shareAvatarFunction;
     void ExportAvatar();
     void ShareAvatar();
 
@@ -160,7 +159,7 @@ private:
     void UpdateSelectionMarks();
 
     // Avatar file helpers (LayersStorage.cpp).
-    void SaveCustomBackground(const Layer& background, const std::filesystem::path& file);
+    void SaveCustomBackground(const engine::Texture& picture, const std::filesystem::path& file);
     void ShowSaveHiddenButtons(bool shown);
 
     std::vector<std::unique_ptr<Layer>> ownedLayers;

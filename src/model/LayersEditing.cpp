@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "platform/services/GalleryPicker.h"
+#include "storage/AvatarFile.h"
 #include "ui/TabViewController.h"
 #include "ui/TableViewController.h"
 
@@ -147,12 +148,7 @@ void Layers::UnlockAll() {
         tabViewController->tableViewController->OnAllUnlocked();
 }
 
-std::string Layers::PrintArray(const std::vector<int>& array) {
-    std::string text;
-    for (size_t i = 0; i < array.size(); ++i)
-        text += (i == 0 ? "" : ", ") + std::to_string(array[i]);
-    return text;
-}
+std::string Layers::PrintArray(const std::vector<int>& array) { return storage::AvatarFile::PartList(array); }
 
 void Layers::HideMenu() {
     if (menuPanel)

@@ -1,11 +1,15 @@
 #include "model/Layers.h"
 
-#include "export/TransparencyCapture.h"
-
 namespace model {
 
-void Layers::ExportAvatar() { StartTask(TransparencyCapture::Screenshot(this, loadedParts, false)); }
+void Layers::ExportAvatar() {
+    if (exportAvatarFunction)
+        exportAvatarFunction(*this);
+}
 
-void Layers::ShareAvatar() { StartTask(TransparencyCapture::Share(this, loadedParts)); }
+void Layers::ShareAvatar() {
+    if (shareAvatarFunction)
+        shareAvatarFunction(*this);
+}
 
 } // namespace model

@@ -7,11 +7,14 @@
 #include "engine/backend/FileSystem.h"
 #include "engine/image/Texture.h"
 #include "engine/io/FileIO.h"
+#include "model/AvatarCapture.h"
 #include "storage/AvatarFile.h"
 #include "ui/TabViewController.h"
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 namespace model {
@@ -19,6 +22,7 @@ namespace model {
 namespace {
 
 const std::string autoSaveName = "autoSave";
+const std::string backgroundTitle = "background";
 // The avatar applied on the very first start, before anything was saved: part 0 of every layer in white
 // looks broken, so the shipped avatar gives the skin, hair, eyes and clothes their colours.
 const std::string defaultAvatar = "avatars/default";
@@ -33,15 +37,33 @@ std::filesystem::path SaveFile(engine::Engine& engine, const std::string& name, 
     return engine.App().DataFolder() / (name + suffix);
 }
 
-// Applies a read avatar file to the hub's layers.
-class HubTarget : public storage::AvatarFile::Target {
+// The text of the avatar file of a save name; for an autosave not written yet, the shipped avatar
+// (unless the load is `manual`); none without either. Throws when the file cannot be read.
+std::optional<std::string> SavedAvatarText(engine::Engine& engine, bool manual, const std::string& name) {
+    std::filesystem::path path = SaveFile(engine, name, ".avatar");
+    if (std::filesystem::exists(path)) {
+        std::optional<std::string> text = engine::ReadFileText(path);
+        if (!text)
+            throw std::runtime_error("the file " + path.string() + " cannot be read");
+        return text;
+    }
+    if (!manual && name == autoSaveName)
+        return engine.GetResources().LoadText(defaultAvatar);
+    return std::nullopt;
+}
+
+// Gathers a read avatar file into a value: the parts of the layers the hub has, the colours, and the
+// gallery picture from the save's "_bg.bg" file where the background's list holds the marker.
+class SavedAvatarReader : public storage::AvatarFile::Target {
 public:
-    HubTarget(Layers& hub, std::string saveName) : hub(hub), saveName(std::move(saveName)) {}
+    SavedAvatarReader(Layers& hub, std::string saveName, storage::AvatarState& avatar)
+        : hub(hub), saveName(std::move(saveName)), avatar(avatar) {}
 
     bool HasLayer(const std::string& title) override { return hub.layersDictionary.ContainsKey(title); }
-    void SetPart(const std::string& title, int part) override { hub.layersDictionary.Find(title)->SetPart(part); }
-    void ChangeColor(const std::string& tag, engine::Color color) override { hub.changeColor(tag, color); }
+    void SetPart(const std::string& title, int part) override { Entry(title).parts.push_back(part); }
+    void ChangeColor(const std::string& tag, engine::Color color) override { avatar.colors.push_back({tag, color}); }
 
+    // A missing picture skips the marker, so that the background keeps what it shows.
     void SetCustomBackground() override {
         std::filesystem::path file = SaveFile(hub.GetEngine(), saveName, "_bg.bg");
         hub.Log(file.string());
@@ -53,12 +75,21 @@ public:
         auto texture = std::make_shared<engine::Texture>(2, 2, engine::TextureFormat::RGB24);
         texture->LoadImage(*bytes);
         texture->SetName(saveName + "_bg");
-        hub.layersDictionary.Find("background")->SetCustomImage(std::move(texture));
+        avatar.galleryBackground = std::move(texture);
+        Entry(backgroundTitle).parts.push_back(Layer::customImageMarker);
     }
 
 private:
+    // The entry that the file's current layer entry goes to.
+    storage::AvatarState::LayerEntry& Entry(const std::string& title) {
+        if (avatar.layers.empty() || avatar.layers.back().title != title)
+            avatar.layers.push_back({title, {}});
+        return avatar.layers.back();
+    }
+
     Layers& hub;
     std::string saveName;
+    storage::AvatarState& avatar;
 };
 
 } // namespace
@@ -66,24 +97,14 @@ private:
 void Layers::SaveAvatar(const std::string& fileToSave) {
     const std::string& name = fileToSave.empty() ? autoSaveName : fileToSave;
     try {
-        std::vector<storage::AvatarFile::LayerEntry> visibleLayers;
+        storage::AvatarState avatar = AvatarCapture::Capture(*this);
         for (const auto& [title, layer] : layersDictionary) {
-            bool visible = layer->isVisible();
-            std::vector<int> parts = layer->GetCurrentParts();
-            if (visible)
-                visibleLayers.push_back({title, parts});
-            if (title == "background" && !parts.empty() && parts.front() == Layer::customImageMarker)
-                SaveCustomBackground(*layer, SaveFile(GetEngine(), name, "_bg.bg"));
-            Log(title + " - " + (visible ? "True" : "False") + " " + PrintArray(parts));
+            if (title == backgroundTitle && avatar.galleryBackground)
+                SaveCustomBackground(*avatar.galleryBackground, SaveFile(GetEngine(), name, "_bg.bg"));
+            Log(title + " - " + (layer->isVisible() ? "True" : "False") + " " + PrintArray(layer->GetCurrentParts()));
         }
-        std::map<std::string, engine::Color> colors;
-        for (const Layer* layer : loadedParts)
-            if (layer->colorize)
-                for (const auto& [tag, color] : layer->Colors)
-                    colors.insert_or_assign(tag, color);
         // Written whole to a temporary file and renamed: a crash mid-save keeps the previous avatar.
-        GetEngine().Files().WriteAtomically(SaveFile(GetEngine(), name, ".avatar"),
-                                            storage::AvatarFile::Write(visibleLayers, colors));
+        GetEngine().Files().WriteAtomically(SaveFile(GetEngine(), name, ".avatar"), storage::AvatarFile::Write(avatar));
         if (!fileToSave.empty())
             StartTask(SaveAvatarImage(SaveFile(GetEngine(), name, ".avatarPreview").string()));
     } catch (const std::exception& error) {
@@ -93,11 +114,8 @@ void Layers::SaveAvatar(const std::string& fileToSave) {
     Log("Avatar Saved");
 }
 
-void Layers::SaveCustomBackground(const Layer& background, const std::filesystem::path& file) {
-    auto sprite = background.GetCustomImage();
-    if (!sprite || !sprite->GetTexture())
-        return;
-    GetEngine().Files().WriteAtomically(file, sprite->GetTexture()->EncodeToPNG());
+void Layers::SaveCustomBackground(const engine::Texture& picture, const std::filesystem::path& file) {
+    GetEngine().Files().WriteAtomically(file, picture.EncodeToPNG());
     Log(file.string());
 }
 
@@ -105,21 +123,21 @@ void Layers::LoadAvatar(bool manual, const std::string& file) {
     try {
         if (manual)
             ClearAvatar();
-        std::filesystem::path path = SaveFile(GetEngine(), file, ".avatar");
-        std::optional<std::string> text;
-        if (std::filesystem::exists(path)) {
-            text = engine::ReadFileText(path);
-            if (!text)
-                throw std::runtime_error("the file " + path.string() + " cannot be read");
-        } else if (!manual && file == autoSaveName) {
-            text = GetEngine().GetResources().LoadText(defaultAvatar);
-            if (!text)
-                return;
-        } else {
+        std::optional<std::string> text = SavedAvatarText(GetEngine(), manual, file);
+        if (!text)
             return;
+        storage::AvatarState avatar;
+        SavedAvatarReader reader(*this, file, avatar);
+        std::exception_ptr fault;
+        try {
+            storage::AvatarFile::Read(*text, reader);
+        } catch (const std::exception&) {
+            // What was read before the fault is applied all the same; the fault ends the load after it.
+            fault = std::current_exception();
         }
-        HubTarget target(*this, file);
-        storage::AvatarFile::Read(*text, target);
+        AvatarCapture::Apply(*this, avatar);
+        if (fault)
+            std::rethrow_exception(fault);
     } catch (const std::exception& error) {
         Log("The avatar " + file + " could not be loaded: " + error.what());
         return;

@@ -84,7 +84,8 @@ TransparencyCapture& ExportOverlayBuilder::Build(engine::Engine& engine, engine:
         capture.shareSheet = &services.shareSheet(canvas);
     if (services.alertDialog)
         capture.alertDialog = &services.alertDialog(canvas);
-    layers.transparencyCapture = &capture;
+    layers.exportAvatarFunction = [&capture](model::Layers& hub) { capture.ExportAvatar(hub); };
+    layers.shareAvatarFunction = [&capture](model::Layers& hub) { capture.ShareAvatar(hub); };
     BindValues(values, capture);
     return capture;
 }

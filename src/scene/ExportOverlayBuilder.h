@@ -26,7 +26,7 @@ class MenuPanelBuilder;
 // TransparencyCapture component with its native services (the gallery, its access request, and the
 // share sheet and alert, which are made here, on the canvas, where the platform shows them in the app),
 // the Screenshoter, and the scene values of the share text. It hands the overlay, the bar and the
-// component to the hub. EditorScene calls it once, after the menu, so that the overlay covers it.
+// component's export and share to the hub. EditorScene calls it once, after the menu, so that the overlay covers it.
 class ExportOverlayBuilder {
 public:
     static TransparencyCapture& Build(engine::Engine& engine, engine::GameObject& canvas, model::Layers& layers,

@@ -8,10 +8,10 @@
 #include "engine/gui/ScrollRect.h"
 #include "engine/gui/kit/ModalPanel.h"
 #include "model/Layers.h"
+#include "saveload/MenuController.h"
 #include "scene/InterfaceArt.h"
 #include "scene/MenuPanelBuilder.h"
 #include "scene/SceneText.h"
-#include "storage/MenuController.h"
 #include "ui/Theme.h"
 
 namespace scene {
@@ -52,8 +52,8 @@ GameObject& BuildSlotGrid(GameObject& panel) {
 
 } // namespace
 
-storage::MenuController& SlotWindowBuilder::Build(engine::Engine& engine, GameObject& sceneRoot, InterfaceArt& art,
-                                                  model::Layers& layers, MenuPanelBuilder& menu) {
+saveload::MenuController& SlotWindowBuilder::Build(engine::Engine& engine, GameObject& sceneRoot, InterfaceArt& art,
+                                                   model::Layers& layers, MenuPanelBuilder& menu) {
     engine::ModalPanel modal = engine::ModalPanel::Build(sceneRoot, {.name = "saveLoadWindow",
                                                                      .shade = {0, 0, 0, 0.45f},
                                                                      .windowName = "slotsPanel",
@@ -63,7 +63,7 @@ storage::MenuController& SlotWindowBuilder::Build(engine::Engine& engine, GameOb
     GameObject& slots = BuildSlotGrid(modal.Window());
 
     // The controller lives on the canvas root, which stays active while the window and panel come and go.
-    auto& controller = sceneRoot.AddComponent<storage::MenuController>();
+    auto& controller = sceneRoot.AddComponent<saveload::MenuController>();
     controller.layers = &layers;
     controller.slotPrefab = &BuildSlotTemplate(engine, window, art);
     controller.buttons = menu.menuPanel;

@@ -9,7 +9,7 @@ namespace model {
 class Layers;
 }
 
-namespace storage {
+namespace saveload {
 class MenuController;
 }
 
@@ -24,8 +24,8 @@ class MenuPanelBuilder;
 // builds it right after the menu panel, so that the window draws above the panel.
 class SlotWindowBuilder {
 public:
-    static storage::MenuController& Build(engine::Engine& engine, engine::GameObject& sceneRoot, InterfaceArt& art,
-                                          model::Layers& layers, MenuPanelBuilder& menu);
+    static saveload::MenuController& Build(engine::Engine& engine, engine::GameObject& sceneRoot, InterfaceArt& art,
+                                           model::Layers& layers, MenuPanelBuilder& menu);
 };
 
 } // namespace scene

@@ -1,6 +1,5 @@
 #include "storage/AvatarFile.h"
 
-#include "model/Layers.h"
 #include "storage/JsonNode.h"
 #include "ui/Utils.h"
 
@@ -64,22 +63,28 @@ bool AvatarFile::TagLess(const std::string& a, const std::string& b) {
     return lowerFirst.first != a.end() && std::islower(static_cast<unsigned char>(*lowerFirst.first));
 }
 
-std::string AvatarFile::Write(const std::vector<LayerEntry>& visibleLayers,
-                              const std::map<std::string, engine::Color>& colors) {
+std::string AvatarFile::PartList(const std::vector<int>& parts) {
+    std::string text;
+    for (size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : ", ") + std::to_string(parts[i]);
+    return text;
+}
+
+std::string AvatarFile::Write(const AvatarState& avatar) {
     std::string text = "{\n\"parts\" : [";
-    for (size_t i = 0; i < visibleLayers.size(); ++i) {
-        const LayerEntry& layer = visibleLayers[i];
+    for (size_t i = 0; i < avatar.layers.size(); ++i) {
+        const AvatarState::LayerEntry& layer = avatar.layers[i];
         text += (i ? "," : "");
-        text += "\n{\"title\" : \"" + layer.title + "\", \"parts\" : [" + model::Layers::PrintArray(layer.parts) + "]}";
+        text += "\n{\"title\" : \"" + layer.title + "\", \"parts\" : [" + PartList(layer.parts) + "]}";
     }
     text += "\n],\n\"colors\" : [";
-    std::vector<std::string> tags;
-    for (const auto& [tag, color] : colors)
-        tags.push_back(tag);
-    std::stable_sort(tags.begin(), tags.end(), TagLess);
-    for (size_t i = 0; i < tags.size(); ++i) {
+    std::vector<AvatarState::TagColor> colors = avatar.colors;
+    std::stable_sort(colors.begin(), colors.end(), [](const AvatarState::TagColor& a, const AvatarState::TagColor& b) {
+        return TagLess(a.tag, b.tag);
+    });
+    for (size_t i = 0; i < colors.size(); ++i) {
         text += (i ? "," : "");
-        text += "\n{\"tag\" : \"" + tags[i] + "\", \"color\" : " + ui::Utils::ColorToArray(colors.at(tags[i])) + "}";
+        text += "\n{\"tag\" : \"" + colors[i].tag + "\", \"color\" : " + ui::Utils::ColorToArray(colors[i].color) + "}";
     }
     text += "\n]\n}";
     return text;

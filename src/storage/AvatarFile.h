@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "storage/AvatarState.h"
 
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -11,17 +11,12 @@
 namespace storage {
 
 // The avatar file: the text form of a saved avatar (the part list of every visible layer and the colour
-// of every colour tag) and its lenient reading. The hub (model::Layers) gathers the layers and colours
-// to write and applies what is read through a Target; this class touches no file and no scene.
+// of every colour tag) and its lenient reading. It writes an AvatarState and hands what it reads to a
+// Target, in file order; this class touches no file and no scene.
 class AvatarFile {
 public:
     // The part index that makes the background show its gallery picture instead of a part.
     static constexpr int customImageMarker = -2147483647 - 1;
-
-    struct LayerEntry {
-        std::string title;
-        std::vector<int> parts;
-    };
 
     // What a read file is applied to, in file order.
     class Target {
@@ -40,10 +35,12 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    // The whole text: the layers in the order given, the colours in ascending tag order. Titles and tags
-    // are written verbatim, so they must hold no double quote, backslash or control character.
-    static std::string Write(const std::vector<LayerEntry>& visibleLayers,
-                             const std::map<std::string, engine::Color>& colors);
+    // The whole text of `avatar` (its gallery picture is a file of its own): the layers in the order
+    // given, the colours in ascending tag order. Titles and tags are written verbatim, so they must hold
+    // no double quote, backslash or control character.
+    static std::string Write(const AvatarState& avatar);
+    // A part list as the file writes it: the indices in decimal, joined by ", " ("" for none).
+    static std::string PartList(const std::vector<int>& parts);
     // Tag order as a person reads it: letters compare without case first, lower case before upper case
     // on a tie.
     static bool TagLess(const std::string& a, const std::string& b);

@@ -5,10 +5,10 @@
 
 namespace ui {
 
-GridTab::GridTab(model::Layers* layers, const std::string& title, std::shared_ptr<engine::Sprite> iconSprite,
+GridTab::GridTab(const std::string& title, std::shared_ptr<engine::Sprite> iconSprite,
                  std::function<void(int)> clickFunction, std::function<bool(int)> selectedFunction,
                  std::vector<std::string> images)
-    : Tab(layers, title, std::move(iconSprite)), title(title), images(std::move(images)),
+    : Tab(title, std::move(iconSprite)), title(title), images(std::move(images)),
       clickFunction(std::move(clickFunction)), selectedFunction(std::move(selectedFunction)) {}
 
 void GridTab::Select(TabViewController* tabViewController) {

@@ -16,7 +16,7 @@ public:
     std::function<void(int)> clickFunction;
     std::function<bool(int)> selectedFunction;
 
-    GridTab(model::Layers* layers, const std::string& title, std::shared_ptr<engine::Sprite> iconSprite,
+    GridTab(const std::string& title, std::shared_ptr<engine::Sprite> iconSprite,
             std::function<void(int)> clickFunction, std::function<bool(int)> selectedFunction,
             std::vector<std::string> images);
 

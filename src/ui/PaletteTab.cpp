@@ -4,23 +4,21 @@
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Label.h"
-#include "model/Layers.h"
 #include "ui/ColorPicker.h"
 #include "ui/GridTab.h"
 #include "ui/TabViewController.h"
-
-#include <algorithm>
 
 namespace ui {
 
 bool PaletteTab::init = false;
 
-PaletteTab::PaletteTab(model::Layers* layers, const std::string& title,
-                       std::shared_ptr<engine::Sprite> iconSprite, model::Layer* myLayer,
-                       ColorPicker* colorPicker, engine::RectTransform* colorsContainer,
-                       engine::Button* colorPrefab)
-    : Tab(layers, title, std::move(iconSprite)), myLayer(myLayer), colorPicker(colorPicker),
-      colorsContainer(colorsContainer), colorPrefab(colorPrefab) {}
+PaletteTab::PaletteTab(const std::string& title, std::shared_ptr<engine::Sprite> iconSprite, PaletteLayer myLayer,
+                       std::function<std::vector<engine::Color>()> colorsInUseFunction,
+                       std::function<void(const std::string& tag)> paletteTagFunction, ColorPicker* colorPicker,
+                       engine::RectTransform* colorsContainer, engine::Button* colorPrefab)
+    : Tab(title, std::move(iconSprite)), myLayer(std::move(myLayer)),
+      colorsInUseFunction(std::move(colorsInUseFunction)), paletteTagFunction(std::move(paletteTagFunction)),
+      colorPicker(colorPicker), colorsContainer(colorsContainer), colorPrefab(colorPrefab) {}
 
 PaletteTab::~PaletteTab() = default;
 
@@ -29,23 +27,23 @@ void PaletteTab::Select(TabViewController* _tabViewController) {
     tabViewController = _tabViewController;
     if (!tabViewController || tabViewController->Object().IsDestroyed())
         return;
-    std::string tag = myLayer->tag;
-    if (myLayer->multiselect) {
-        std::vector<int> parts = myLayer->GetCurrentParts();
+    std::string tag = myLayer.tag;
+    if (myLayer.multiselect) {
+        std::vector<int> parts = myLayer.GetCurrentParts();
         if (parts.size() >= 2) {
             tabViewController->hideAllTabs();
             tabViewController->viewGridTab();
             selected.clear();
             for (int n : parts)
-                selected.push_back("p/" + myLayer->title + "_" + std::to_string(n));
+                selected.push_back("p/" + title + "_" + std::to_string(n));
             tempTab = std::make_unique<GridTab>(
-                layers, "temp_selected", nullptr, [this](int id) { ColorizePart(id); }, nullptr, selected);
+                "temp_selected", nullptr, [this](int id) { ColorizePart(id); }, nullptr, selected);
             tempTab->tabIcon = tabIcon;
             tabViewController->OpenTab(*tempTab);
             return;
         }
         if (parts.size() == 1)
-            tag = myLayer->title + "_" + std::to_string(parts.front());
+            tag = title + "_" + std::to_string(parts.front());
     }
     OpenPalette(tag);
 }
@@ -54,18 +52,6 @@ void PaletteTab::ColorizePart(int id) {
     if (id < 0 || size_t(id) >= selected.size())
         return;
     OpenPalette(selected[id].substr(2));
-}
-
-std::vector<engine::Color> PaletteTab::ColorsInUse() const {
-    std::vector<engine::Color> colors;
-    for (const model::Layer* layer : layers->loadedParts) {
-        if (!layer->colorize)
-            continue;
-        for (const auto& [tag, color] : layer->Colors)
-            if (std::find(colors.begin(), colors.end(), color) == colors.end())
-                colors.push_back(color);
-    }
-    return colors;
 }
 
 void PaletteTab::AddColorButton(engine::Color color) {
@@ -84,19 +70,20 @@ void PaletteTab::AddColorButton(engine::Color color) {
 }
 
 void PaletteTab::OpenPalette(const std::string& tag) {
-    if (colorsContainer && colorPrefab) {
+    if (colorsContainer && colorPrefab && colorsInUseFunction) {
         engine::GameObject& container = colorsContainer->Object();
         for (size_t i = 0; i < container.ChildCount(); ++i)
             container.GetEngine().Destroy(container.Child(i));
-        for (engine::Color color : ColorsInUse())
+        for (engine::Color color : colorsInUseFunction())
             AddColorButton(color);
     }
-    layers->PaletteTag = tag;
+    if (paletteTagFunction)
+        paletteTagFunction(tag);
     if (tabViewController) {
         tabViewController->hideAllTabs();
         tabViewController->viewPaletteTab();
     }
-    engine::Color c = myLayer->GetColor(tag);
+    engine::Color c = myLayer.GetColor(tag);
     if (!colorPicker)
         return;
     if (init) {

@@ -4,6 +4,7 @@
 #include "engine/tasks/Task.h"
 #include "ui/Tab.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,10 +13,6 @@ namespace engine {
 class Button;
 class RectTransform;
 } // namespace engine
-
-namespace model {
-class Layer;
-}
 
 namespace ui {
 
@@ -29,8 +26,22 @@ class GridTab;
 // the tab bar owns and selects it.
 class PaletteTab : public Tab {
 public:
+    // The layer this tab recolours, as the tab sees it: its colour tag and flag, and delegates that read
+    // its selection and colours. The hub fills it from its own layer when it creates the tab.
+    struct PaletteLayer {
+        std::string tag;
+        bool multiselect = false;
+        // The selected part indices, in order of selection.
+        std::function<std::vector<int>()> GetCurrentParts;
+        // The layer's colour for a tag; white when it has none.
+        std::function<engine::Color(const std::string& tag)> GetColor;
+    };
     TabViewController* tabViewController = nullptr;
-    model::Layer* myLayer;
+    PaletteLayer myLayer;
+    // What the tab asks of the hub: the distinct colours that the avatar's colourable layers use, in
+    // order of first appearance; and the tag that the picker's colours now go to (the hub's PaletteTag).
+    std::function<std::vector<engine::Color>()> colorsInUseFunction;
+    std::function<void(const std::string& tag)> paletteTagFunction;
     ColorPicker* colorPicker;
     std::vector<std::string> selected;
     engine::RectTransform* colorsContainer;
@@ -38,9 +49,10 @@ public:
     // Whether a palette has been opened since the app started; shared by every palette tab.
     static bool init;
 
-    PaletteTab(model::Layers* layers, const std::string& title, std::shared_ptr<engine::Sprite> iconSprite,
-               model::Layer* myLayer, ColorPicker* colorPicker, engine::RectTransform* colorsContainer,
-               engine::Button* colorPrefab);
+    PaletteTab(const std::string& title, std::shared_ptr<engine::Sprite> iconSprite, PaletteLayer myLayer,
+               std::function<std::vector<engine::Color>()> colorsInUseFunction,
+               std::function<void(const std::string& tag)> paletteTagFunction, ColorPicker* colorPicker,
+               engine::RectTransform* colorsContainer, engine::Button* colorPrefab);
     ~PaletteTab() override;
 
     void Select(TabViewController* tabViewController) override;
@@ -49,8 +61,6 @@ public:
 private:
     void ColorizePart(int id);
     void OpenPalette(const std::string& tag);
-    // The distinct colours of the colourable layers, in order of first appearance.
-    std::vector<engine::Color> ColorsInUse() const;
     void AddColorButton(engine::Color color);
     engine::Task ShowColor(engine::Color color, float delayTime);
 

@@ -6,8 +6,8 @@
 
 namespace ui {
 
-Tab::Tab(model::Layers* layers, std::string title, std::shared_ptr<engine::Sprite> iconSprite)
-    : layers(layers), icon(std::move(iconSprite)), title(std::move(title)) {}
+Tab::Tab(std::string title, std::shared_ptr<engine::Sprite> iconSprite)
+    : icon(std::move(iconSprite)), title(std::move(title)) {}
 
 void Tab::Select(TabViewController* tabViewController) {
     if (tabViewController) {

@@ -5,25 +5,20 @@
 #include <memory>
 #include <string>
 
-namespace model {
-class Layers;
-}
-
 namespace ui {
 
 class TabIcon;
 class TabViewController;
 
 // A tab of the tab bar: a layer title, the picture on its button and the button itself. The hub creates
-// the tabs; the tab bar owns them and selects them.
+// the tabs and hands each what it needs of the hub as delegates; the tab bar owns them and selects them.
 class Tab {
 public:
-    model::Layers* layers;
     std::shared_ptr<engine::Sprite> icon;
     std::string title;
     TabIcon* tabIcon = nullptr;
 
-    Tab(model::Layers* layers, std::string title, std::shared_ptr<engine::Sprite> iconSprite);
+    Tab(std::string title, std::shared_ptr<engine::Sprite> iconSprite);
     virtual ~Tab() = default;
 
     // With a tab bar: logs the title and enlarges the button. Without one: the button returns to scale 1.

@@ -11,6 +11,7 @@
 
 using engine::Color;
 using storage::AvatarFile;
+using storage::AvatarState;
 
 namespace {
 
@@ -40,8 +41,8 @@ std::vector<std::string> ReadAll(const std::string& text) {
 TEST(AvatarFileWriter, WritesTheExactPiecesForEachShape) {
     struct Case {
         const char* name;
-        std::vector<AvatarFile::LayerEntry> layers;
-        std::map<std::string, Color> colors;
+        std::vector<AvatarState::LayerEntry> layers;
+        std::vector<AvatarState::TagColor> colors;
         const char* text;
     };
     const Color half{1, 128 / 255.0f, 0, 1};
@@ -67,7 +68,7 @@ TEST(AvatarFileWriter, WritesTheExactPiecesForEachShape) {
          "\"skin\", \"color\" : [1, 0.5019608, 0, 1]}\n]\n}"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(AvatarFile::Write(c.layers, c.colors), c.text) << c.name;
+        EXPECT_EQ(AvatarFile::Write({c.layers, c.colors, nullptr}), c.text) << c.name;
 }
 
 TEST(AvatarFileWriter, OrdersTagsWithoutCaseFirstAndLowerCaseFirstOnATie) {
@@ -84,8 +85,10 @@ TEST(AvatarFileWriter, PartListsJoinWithCommaAndSpace) {
 
 TEST(AvatarFileReader, ReadsWhatTheWriterWroteBack) {
     std::map<std::string, Color> colors{{"skin", {1, 128 / 255.0f, 0, 1}}, {"hair", {0.1f, 0.2f, 0.3f, 0.4f}}};
-    std::string text =
-        AvatarFile::Write({{"background", {AvatarFile::customImageMarker}}, {"accessories", {2, 5}}}, colors);
+    AvatarState avatar{{{"background", {AvatarFile::customImageMarker}}, {"accessories", {2, 5}}}, {}, nullptr};
+    for (const auto& [tag, color] : colors)
+        avatar.colors.push_back({tag, color});
+    std::string text = AvatarFile::Write(avatar);
     struct Colours : RecordingTarget {
         std::map<std::string, Color> read;
         void ChangeColor(const std::string& tag, Color c) override { read[tag] = c; }

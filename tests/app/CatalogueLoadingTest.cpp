@@ -1,4 +1,5 @@
 #include "CatalogueFixture.h"
+#include "ads/OfflineAds.h"
 #include "model/Layers.h"
 #include "ui/GridTab.h"
 #include "ui/TabViewController.h"
@@ -235,6 +236,17 @@ TEST(CatalogueLoading, ARepeatedTitleIsLeftOutAndADepthThatIsNoNumberIsMinusOne)
     EXPECT_EQ(editor.scene.tabViewController->tabs.size(), 1u);
     EXPECT_TRUE(editor.Logged("The catalogue names the layer hat twice: the second one is left out"));
     EXPECT_TRUE(editor.Logged("The depth \"2x\" of a layer is not a number: -1 is used"));
+}
+
+TEST(CatalogueLoading, TheHubGivesThePromotionalBannersTheUserAgeAtCreation) {
+    CatalogueFixture catalogue;
+    WriteThreeLayers(catalogue);
+    EditorHarness editor(catalogue.folder.path);
+    auto& banners = editor.root->AddComponent<ads::OfflineAds>();
+    editor.scene.layers->offlineAds = &banners;
+    ASSERT_EQ(banners.userAge, 18);
+    editor.Start();
+    EXPECT_EQ(banners.userAge, 12);
 }
 
 TEST(CatalogueLoading, PaddingTableSkipsShortLinesAndIgnoresExtraFields) {

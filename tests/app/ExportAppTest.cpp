@@ -170,6 +170,22 @@ TEST(ExportApp, TheAvatarOnScreenIsTheSameAfterTheExport) {
     }
 }
 
+TEST(ExportApp, AnAutosaveThatCannotBeWrittenStillLeavesTheAvatarAsItWas) {
+    // A folder where the autosave should be: every save of it fails, and no earlier autosave can be read.
+    ExportRun app([](launch::LaunchOptions& options) {
+        std::filesystem::create_directories(options.dataFolder / "autoSave.avatar");
+    });
+    model::Layer& stars = app.LayerNamed("stars");
+    stars.SetPart(1);
+    stars.SetColor("stars", {0.2f, 0.4f, 1, 1});
+    const std::vector<std::string> before = AvatarState(app);
+    app.Hub().ExportAvatar();
+    app.Script().Wait(3);
+    EXPECT_TRUE(LoggedStartingWith(app, "The avatar autoSave could not be saved: "));
+    EXPECT_EQ(app.Find("exporter"), nullptr);
+    EXPECT_EQ(AvatarState(app), before);
+}
+
 TEST(ExportApp, RefusedGalleryAccessShowsNothingAndSavesNothing) {
     struct Case {
         const char* name;

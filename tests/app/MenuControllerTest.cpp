@@ -10,7 +10,7 @@
 #include "engine/gui/Image.h"
 #include "engine/io/FileIO.h"
 #include "model/Layers.h"
-#include "storage/MenuController.h"
+#include "saveload/MenuController.h"
 #include "storage/SaveDateText.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ protected:
     apptest::AppRun app;
 
     void SetUp() override { app.Script().Frames(1); }
-    storage::MenuController& Controller() { return *app.Find("Canvas")->GetComponent<storage::MenuController>(); }
+    saveload::MenuController& Controller() { return *app.Find("Canvas")->GetComponent<saveload::MenuController>(); }
     model::Layers& Hub() { return *app.Find("Layers")->GetComponent<model::Layers>(); }
     engine::GameObject& Slots() { return *Controller().saveLoadSlots; }
     engine::Button& SlotButton(size_t n) { return *Slots().Child(n - 1).GetComponent<engine::Button>(); }
@@ -222,7 +222,7 @@ TEST(MenuSlots, TheWindowsDevelopmentEnvironmentAlwaysHasTwentySlots) {
         engine::GameObject& prefab = engine.CreateObject("slotPrefab", &root);
         auto& prefabButton = prefab.AddComponent<engine::Button>();
         engine::GameObject& slots = engine.CreateObject("saveLoadSlots", &root);
-        auto& menu = root.AddComponent<storage::MenuController>();
+        auto& menu = root.AddComponent<saveload::MenuController>();
         menu.slotPrefab = &prefabButton;
         menu.saveLoadSlots = &slots;
         root.SetActive(true);
@@ -255,7 +255,7 @@ TEST(MenuSlots, ASaveWithoutPreviewIsDatedInTheDevicesTimeZone) {
     auto& prefabButton = prefab.AddComponent<engine::Button>();
     engine.CreateObject("Text", &prefab).AddComponent<engine::Label>();
     engine::GameObject& slots = engine.CreateObject("saveLoadSlots", &root);
-    auto& menu = root.AddComponent<storage::MenuController>();
+    auto& menu = root.AddComponent<saveload::MenuController>();
     menu.slotPrefab = &prefabButton;
     menu.saveLoadSlots = &slots;
     root.SetActive(true);

@@ -60,8 +60,7 @@ TEST_F(TabBarTest, ButtonsStandInARowAndTheStripGrowsWithEachTab) {
 
 TEST_F(TabBarTest, AddTabMakesTheNewTabCurrentWithoutSelectingIt) {
     editor.Start();
-    tabs.AddTab(std::make_unique<ui::GridTab>(editor.scene.layers, "extra", nullptr, nullptr, nullptr,
-                                              std::vector<std::string>{}),
+    tabs.AddTab(std::make_unique<ui::GridTab>("extra", nullptr, nullptr, nullptr, std::vector<std::string>{}),
                 [](const std::string&) {});
     EXPECT_EQ(tabs.currentTab, 3);
     EXPECT_EQ(Scales(), (std::vector<float>{1.18f, 1, 1, 1}));

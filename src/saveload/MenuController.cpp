@@ -1,4 +1,4 @@
-#include "storage/MenuController.h"
+#include "saveload/MenuController.h"
 
 #include "engine/Engine.h"
 #include "engine/gui/Button.h"
@@ -14,7 +14,7 @@
 #include <chrono>
 #include <filesystem>
 
-namespace storage {
+namespace saveload {
 
 namespace {
 
@@ -83,7 +83,7 @@ void MenuController::UpdateSlot(engine::GameObject& slot, const std::string& nam
                 image->SetSprite(std::make_shared<engine::Sprite>(texture, whole, engine::Vec2{0.5f, 0.5f}, 100.0f));
         } else {
             std::tm written = engine.App().LocalTime(SecondsSince1970(std::filesystem::last_write_time(avatarFile)));
-            text = SaveDateText::Format(written, engine.App().DeviceLanguage(), engine.App().DeviceRegion());
+            text = storage::SaveDateText::Format(written, engine.App().DeviceLanguage(), engine.App().DeviceRegion());
         }
     } else {
         text = localization::Local::getInstance(engine).getText(localization::Keys::emptyslot);
@@ -179,4 +179,4 @@ void MenuController::UpdateAge(int age) {
         moreButton->SetActive(userAge > 13);
 }
 
-} // namespace storage
+} // namespace saveload

@@ -13,7 +13,7 @@ namespace model {
 class Layers;
 }
 
-namespace storage {
+namespace saveload {
 
 // The editor's menu: the menu button opens and closes the panel `buttons`; the save and load buttons open
 // the slot window in save or load mode, whose numbered slots save the avatar into, or load it from, the
@@ -59,4 +59,4 @@ private:
     void UpdateSlot(engine::GameObject& slot, const std::string& name);
 };
 
-} // namespace storage
+} // namespace saveload

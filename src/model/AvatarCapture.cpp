@@ -1,0 +1,74 @@
+#include "model/AvatarCapture.h"
+
+#include "engine/image/Sprite.h"
+#include "model/Layers.h"
+#include "storage/AvatarFile.h"
+#include "ui/TabViewController.h"
+
+#include <algorithm>
+#include <exception>
+#include <map>
+
+namespace model {
+
+namespace {
+
+const std::string backgroundTitle = "background";
+
+std::shared_ptr<engine::Texture> GalleryPicture(const Layer* background) {
+    if (!background || background->currentParts.empty() || background->currentParts.front() != Layer::customImageMarker)
+        return nullptr;
+    std::shared_ptr<engine::Sprite> sprite = background->GetCustomImage();
+    return sprite ? sprite->GetTexture() : nullptr;
+}
+
+} // namespace
+
+storage::AvatarState AvatarCapture::Capture(const Layers& layers) {
+    storage::AvatarState avatar;
+    for (const auto& [title, layer] : layers.layersDictionary)
+        if (layer->isVisible())
+            avatar.layers.push_back({title, layer->GetCurrentParts()});
+    std::map<std::string, engine::Color> colors;
+    for (const Layer* layer : layers.loadedParts)
+        if (layer->colorize)
+            for (const auto& [tag, color] : layer->Colors)
+                colors.insert_or_assign(tag, color);
+    for (const auto& [tag, color] : colors)
+        avatar.colors.push_back({tag, color});
+    // The order a saved file gives them, so that a capture put back colours as a reloaded save does.
+    std::stable_sort(avatar.colors.begin(), avatar.colors.end(),
+                     [](const auto& a, const auto& b) { return storage::AvatarFile::TagLess(a.tag, b.tag); });
+    avatar.galleryBackground = GalleryPicture(layers.layersDictionary.Find(backgroundTitle));
+    return avatar;
+}
+
+void AvatarCapture::Apply(Layers& layers, const storage::AvatarState& avatar) {
+    for (const storage::AvatarState::LayerEntry& entry : avatar.layers) {
+        Layer* layer = layers.layersDictionary.Find(entry.title);
+        if (!layer)
+            continue;
+        for (int part : entry.parts) {
+            if (entry.title != backgroundTitle || part != Layer::customImageMarker)
+                layer->SetPart(part);
+            else if (avatar.galleryBackground)
+                layer->SetCustomImage(avatar.galleryBackground);
+        }
+    }
+    for (const auto& [tag, color] : avatar.colors)
+        layers.changeColor(tag, color);
+}
+
+void AvatarCapture::Restore(Layers& layers, const storage::AvatarState& avatar) {
+    try {
+        layers.ClearAvatar();
+        Apply(layers, avatar);
+    } catch (const std::exception& error) {
+        layers.Log(std::string("The avatar could not be restored: ") + error.what());
+        return;
+    }
+    if (layers.tabViewController)
+        layers.tabViewController->updateSelected();
+}
+
+} // namespace model
