@@ -112,7 +112,7 @@ TEST(Canvas, ScalesFromTheReferenceResolution) {
         float wantScale;
     };
     const Case cases[] = {
-        {1080, 1920, 0.5f, 1.0f}, {540, 960, 0.5f, 0.5f},  {1920, 1080, 0.5f, 1.0f},
+        {1080, 1920, 0.5f, 1.0f}, {540, 960, 0.5f, 0.5f},   {1920, 1080, 0.5f, 1.0f},
         {2160, 1920, 0.0f, 2.0f}, {2160, 1920, 1.0f, 1.0f}, {720, 1280, 0.5f, 2.0f / 3.0f},
     };
     for (const Case& c : cases) {
@@ -128,6 +128,34 @@ TEST(Canvas, ScalesFromTheReferenceResolution) {
         EXPECT_NEAR(root.Transform().GetRect().width * c.wantScale, c.width, 1e-2);
         EXPECT_NEAR(root.Transform().ScreenRect().height, c.height, 1e-2);
     }
+}
+
+TEST(Canvas, AtConstantPixelSizeOneUnitIsOnePixelOnEveryScreen) {
+    for (ScreenMetrics screen : {ScreenMetrics{720, 1280, 320}, ScreenMetrics{2048, 1536, 264}}) {
+        TestEngine engine;
+        engine.display.metrics = screen;
+        engine->GetScreen().Refresh();
+        GameObject& root = engine->CreateObject("canvas");
+        Canvas& canvas = root.AddComponent<Canvas>();
+        canvas.scaleMode = Canvas::ScaleMode::ConstantPixelSize;
+        canvas.FitToScreen();
+        GameObject& box = engine->CreateObject("box", &root);
+        box.Transform().SetAnchors({0, 0}, {0, 0});
+        box.Transform().SetPivot({0, 0});
+        box.Transform().SetSizeDelta({300, 100});
+        EXPECT_EQ(canvas.ScaleFactor(), 1);
+        EXPECT_EQ(box.Transform().ScreenRect(), (Rect{0, float(screen.height - 100), 300, 100})) << screen.width;
+    }
+}
+
+TEST(Canvas, TheFirstRootCanvasGivesTheScreenItsColourAndLaterOnesDrawOverIt) {
+    TestEngine engine;
+    GameObject& app = engine->CreateObject("app");
+    app.AddComponent<Canvas>().clearColor = {0, 0, 1, 1};
+    GameObject& overlay = engine->CreateObject("overlay");
+    overlay.AddComponent<Canvas>().clearColor = {1, 0, 0, 1};
+    engine.Frames(1);
+    EXPECT_EQ(engine.display.lastFrame.clearColor, (Color{0, 0, 1, 1}));
 }
 
 TEST(Canvas, ACanvasUnderPlainObjectsStillCoversTheScreenAndIsDrawn) {

@@ -12,9 +12,13 @@ void Canvas::FitToScreen() {
     float height = static_cast<float>(screen.Height());
     if (width <= 0 || height <= 0)
         return;
-    float logWidth = std::log2(width / referenceResolution.x);
-    float logHeight = std::log2(height / referenceResolution.y);
-    scaleFactor = std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);
+    if (scaleMode == ScaleMode::ConstantPixelSize) {
+        scaleFactor = 1;
+    } else {
+        float logWidth = std::log2(width / referenceResolution.x);
+        float logHeight = std::log2(height / referenceResolution.y);
+        scaleFactor = std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);
+    }
 
     // The parents' mapping is undone so that the canvas's centre lands on the screen's centre at the
     // canvas's own scale.

@@ -10,16 +10,21 @@ namespace engine {
 
 class SceneGraph;
 
-// The root of a drawn interface. It sizes its object to the screen in canvas units, scaling canvas units
-// to pixels from the reference resolution: the scale factor blends the width and height ratios
-// logarithmically by `matchWidthOrHeight` (0 follows the width, 1 the height). A canvas with no canvas
-// above it covers the whole screen wherever it sits in the scene; everything below it is drawn in
-// hierarchy order.
+// The root of a drawn interface. It sizes its object to the screen in canvas units. Scaled with the
+// screen size, canvas units map to pixels from the reference resolution: the scale factor blends the
+// width and height ratios logarithmically by `matchWidthOrHeight` (0 follows the width, 1 the height).
+// At constant pixel size one unit is one pixel, for views that the platform lays over the app in pixels.
+// A canvas with no canvas above it covers the whole screen wherever it sits in the scene; everything
+// below it is drawn in hierarchy order.
 class Canvas : public ComponentOf<Canvas> {
 public:
+    enum class ScaleMode { ScaleWithScreenSize, ConstantPixelSize };
+
+    ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
     Vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0.5f;
     float referencePixelsPerUnit = 100;
+    // What the screen shows behind everything; the first root canvas in the scene gives it.
     Color clearColor = Color::Black();
 
     float ScaleFactor() const { return scaleFactor; }

@@ -53,8 +53,12 @@ void Visit(GameObject& object, const RectTransform::ScreenMapping& parentMapping
 void VisitCanvases(SceneGraph& scene, const Screen& screen, DrawList& list, const Visitor& visitor) {
     RectInt whole{0, 0, screen.Width(), screen.Height()};
     float screenHeight = static_cast<float>(screen.Height());
+    bool first = true;
     ForEachRootCanvas(scene, [&](Canvas& canvas) {
-        list.clearColor = canvas.clearColor;
+        // Canvases drawn over the first (the platform's views over the app) must not repaint what is behind.
+        if (first)
+            list.clearColor = canvas.clearColor;
+        first = false;
         RectTransform* parent = canvas.Transform().Parent();
         Visit(canvas.Object(), parent ? parent->ToScreen() : RectTransform::ScreenMapping{{1, 1}, {0, 0}}, whole, list,
               screenHeight, visitor);
@@ -81,8 +85,8 @@ std::vector<Graphic*> RaycastAll(SceneGraph& scene, const Screen& screen, Vec2 p
     VisitCanvases(scene, screen, unused, [&](GameObject& object, DrawContext& context) {
         Rect area = context.ToScreen(object.Transform().GetRect());
         RectInt clip = context.clip;
-        bool insideClip = point.x >= clip.x && point.y >= clip.y && point.x < clip.x + clip.width &&
-                          point.y < clip.y + clip.height;
+        bool insideClip =
+            point.x >= clip.x && point.y >= clip.y && point.x < clip.x + clip.width && point.y < clip.y + clip.height;
         if (!insideClip || !area.Contains(point))
             return;
         for (auto& component : object.Components())
