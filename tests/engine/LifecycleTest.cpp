@@ -186,3 +186,40 @@ TEST(Lifecycle, AFailingHookIsLoggedAndTheFrameGoesOn) {
     ASSERT_FALSE(engine.log.empty());
     EXPECT_NE(engine.log[0].find("broken"), std::string::npos);
 }
+
+namespace {
+
+// Counts the back key presses it reads in its every-frame call; one that takes them hides them from the
+// components called after it.
+class BackKeyReader : public ComponentOf<BackKeyReader> {
+public:
+    bool takes = false;
+    int seen = 0;
+
+protected:
+    void OnFrame() override {
+        Input& input = GetEngine().GetInput();
+        if (takes ? input.TakeKeyDown(Key::Escape) : input.GetKeyDown(Key::Escape))
+            ++seen;
+    }
+};
+
+} // namespace
+
+TEST(Lifecycle, AKeyTakenEarlierInTheFrameIsGoneForTheComponentsAfter) {
+    TestEngine engine;
+    GameObject& object = engine->CreateObject("readers");
+    auto& app = object.AddComponent<BackKeyReader>();
+    auto& overlay = object.AddComponent<BackKeyReader>();
+    overlay.takes = true;
+    overlay.SetExecutionOrder(-10);
+    engine->Inject(InputEvent::KeyPress(Key::Escape));
+    engine.Frames(1);
+    EXPECT_EQ(overlay.seen, 1);
+    EXPECT_EQ(app.seen, 0);
+
+    overlay.SetEnabled(false);
+    engine->Inject(InputEvent::KeyPress(Key::Escape));
+    engine.Frames(1);
+    EXPECT_EQ(app.seen, 1) << "a press nobody took reaches everyone";
+}
