@@ -7,9 +7,11 @@
 #include "launch/PlatformBackends.h"
 #include "platform/services/DesktopGalleryPermission.h"
 #include "platform/services/DesktopGalleryPicker.h"
+#include "platform/services/SimulatedAdvertisingSdk.h"
 #include "scene/AppScene.h"
 
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <random>
 
@@ -32,6 +34,34 @@ engine::EngineOptions EngineOptionsFor(const LaunchOptions& options, engine::Sys
     return engineOptions;
 }
 
+std::optional<platform::SimulatedAdvertisingSdk::Answer> ParseAdAnswer(const std::string& word) {
+    using Answer = platform::SimulatedAdvertisingSdk::Answer;
+    if (word == "fill")
+        return Answer::Fill;
+    if (word == "fail")
+        return Answer::Fail;
+    if (word == "hold")
+        return Answer::Hold;
+    return std::nullopt;
+}
+
+// One "ads" line, answering for the simulated SDK's ad network or its user.
+void RunAdsLine(platform::SimulatedAdvertisingSdk& ads, const engine::ScriptRunner::Arguments& a) {
+    if (a.size() == 1 && a[0] == "reward") {
+        if (!ads.EarnReward())
+            throw engine::ScriptError("ads reward: no rewarded video is showing, or it has earned its reward");
+    } else if (a.size() == 1 && a[0] == "close") {
+        if (!ads.CloseFullScreen())
+            throw engine::ScriptError("ads close: no interstitial or video is showing");
+    } else {
+        auto answer = a.size() == 2 ? ParseAdAnswer(a[0]) : std::nullopt;
+        auto format = a.size() == 2 ? platform::ParseAdFormat(a[1]) : std::nullopt;
+        if (!answer || !format)
+            throw engine::ScriptError("usage: ads fill|fail|hold banner|interstitial|rewarded, ads reward, ads close");
+        ads.SetAnswer(*format, *answer);
+    }
+}
+
 } // namespace
 
 AppSession::AppSession(const LaunchOptions& options) {
@@ -42,10 +72,14 @@ AppSession::AppSession(const LaunchOptions& options) {
         engine->Log().SetFile(options.logFile);
     script = std::make_unique<engine::ScriptRunner>(*engine);
     AddGalleryCommands();
+    AddAdsCommands();
 
     engine::GameObject& root = engine->CreateObject("Scene");
     root.SetActive(false);
     scene::BuildAppScene(*engine, root, values, backends.services);
+    // After the scene, so that the test ads draw over it, and before it starts, which may create ads.
+    if (backends.simulatedAds)
+        backends.simulatedAds->AttachTo(*engine);
     try {
         values.Apply(options.sceneValues);
     } catch (const std::invalid_argument& e) {
@@ -89,6 +123,23 @@ void AppSession::AddGalleryCommands() {
                            backends.desktopGallery->SetAccessAnswer(*status);
                            backends.desktopGalleryAccess->SetAnswer(*status);
                        });
+}
+
+void AppSession::AddAdsCommands() {
+    script->AddCommand(
+        "ads",
+        "ads fill FORMAT          answer the loads of FORMAT (banner, interstitial or rewarded) with a test ad\n"
+        "  ads fail FORMAT          answer the loads of FORMAT with no ad\n"
+        "  ads hold FORMAT          leave the loads of FORMAT unanswered until a fill or fail line\n"
+        "  ads reward               the rewarded video showing earns its reward\n"
+        "  ads close                close the interstitial or video showing\n"
+        "                           (the simulated SDK of --platform android or ios; a load takes 1 s)",
+        [this](const engine::ScriptRunner::Arguments& a) {
+            if (!backends.simulatedAds)
+                throw engine::ScriptError(
+                    "ads: the desktop has no advertising SDK (run with --platform android or ios)");
+            RunAdsLine(*backends.simulatedAds, a);
+        });
 }
 
 int AppSession::RunScript(const std::filesystem::path& file, std::ostream& errors) {

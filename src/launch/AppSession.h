@@ -30,6 +30,8 @@ public:
     engine::Engine& Engine() { return *engine; }
     engine::ScriptRunner& Script() { return *script; }
     const engine::SceneValues& Values() const { return values; }
+    // The native services the scene was built with, for tests that act as one of their users.
+    const platform::NativeServices& Services() const { return backends.services; }
 
     // Runs a script file; 0 when it ran to its end or quit, 1 after writing why it stopped to `errors`.
     int RunScript(const std::filesystem::path& file, std::ostream& errors);
@@ -38,6 +40,7 @@ public:
 
 private:
     void AddGalleryCommands();
+    void AddAdsCommands();
 
     // Before the engine, so that they outlive the scene that uses them.
     PlatformBackends backends;

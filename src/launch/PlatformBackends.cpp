@@ -13,6 +13,7 @@
 #include "platform/services/DesktopGalleryPicker.h"
 #include "platform/services/DesktopGallerySaver.h"
 #include "platform/services/DesktopShareSheet.h"
+#include "platform/services/SimulatedAdvertisingSdk.h"
 
 namespace launch {
 
@@ -40,6 +41,15 @@ void CreateDesktopGallery(const LaunchOptions& options, PlatformBackends& backen
     backends.desktopGalleryAccess = access.get();
     backends.services.galleryPicker = std::move(picker);
     backends.services.galleryAccess = std::move(access);
+}
+
+// Android and iOS run on the desktop with the simulated SDK; the desktop itself has none.
+void CreateAdvertisingSdk(const LaunchOptions& options, PlatformBackends& backends) {
+    if (options.platform == engine::PlatformKind::Desktop)
+        return;
+    auto sdk = std::make_unique<platform::SimulatedAdvertisingSdk>();
+    backends.simulatedAds = sdk.get();
+    backends.services.advertising = std::move(sdk);
 }
 
 } // namespace
@@ -74,6 +84,7 @@ PlatformBackends CreatePlatformBackends(const LaunchOptions& options) {
     backends.services.alertDialog = [](engine::GameObject& canvas) -> platform::AlertDialog& {
         return platform::DesktopAlertDialog::Create(canvas.GetEngine(), canvas);
     };
+    CreateAdvertisingSdk(options, backends);
     return backends;
 }
 

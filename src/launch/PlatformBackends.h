@@ -17,6 +17,7 @@ struct EngineBackends;
 namespace platform {
 class DesktopGalleryPermission;
 class DesktopGalleryPicker;
+class SimulatedAdvertisingSdk;
 } // namespace platform
 
 namespace launch {
@@ -26,8 +27,9 @@ namespace launch {
 // SDL text rasterizer with the fonts of the assets, the SDL system services, and the POSIX files and
 // local clock. The native services that the scene hands to its components: the desktop gallery to pick
 // from (whose dialogs a headless run never opens), the gallery the export saves into (the --gallery-dir
-// folder, else the XDG Pictures folder's "avatar-maker") with its access request, and the in-app share
-// sheet and alert. The session owns them until the engine and its scene are gone.
+// folder, else the XDG Pictures folder's "avatar-maker") with its access request, the in-app share
+// sheet and alert, and, for --platform android or ios, the simulated advertising SDK. The session owns
+// them until the engine and its scene are gone.
 struct PlatformBackends {
     PlatformBackends();
     PlatformBackends(PlatformBackends&&) noexcept;
@@ -47,6 +49,9 @@ struct PlatformBackends {
     // answers for the user (gallery-pick, gallery-access ...).
     platform::DesktopGalleryPicker* desktopGallery = nullptr;
     platform::DesktopGalleryPermission* desktopGalleryAccess = nullptr;
+    // The simulated SDK behind services.advertising, which the session attaches to its engine and the
+    // automation answers for the ad network (ads fill, ads close ...); null on the desktop.
+    platform::SimulatedAdvertisingSdk* simulatedAds = nullptr;
 };
 
 PlatformBackends CreatePlatformBackends(const LaunchOptions& options);

@@ -38,6 +38,7 @@ public:
 
     engine::Engine& Engine() { return session->Engine(); }
     engine::ScriptRunner& Script() { return session->Script(); }
+    const platform::NativeServices& Services() const { return session->Services(); }
     const std::filesystem::path& DataFolder() const { return options.dataFolder; }
 
     // Every line of the debug log of this run so far.
