@@ -12,8 +12,8 @@ enum class BannerPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRi
 
 // A banner of the advertising SDK, laid over the app at the position it was created with. It shows
 // nothing until a load has filled it; it starts shown, so a filled banner appears unless it was hidden.
-// Its events come on the main thread in a later frame, never inside the call that caused them (an SDK
-// that calls back on another thread marshals the calls to the main thread first).
+// Its events come on the main thread, never inside the call that caused them (an SDK that calls back on
+// another thread marshals the calls to the main thread first).
 class BannerView {
 public:
     virtual ~BannerView() = default;

@@ -9,8 +9,8 @@ namespace platform {
 
 // An ad of the advertising SDK that covers the whole app while it shows, until the user closes it: the
 // common part of interstitials and rewarded videos. One load gives one showing; after a Show the ad must
-// load again. Its events come on the main thread in a later frame, never inside the call that caused
-// them (an SDK that calls back on another thread marshals the calls to the main thread first).
+// load again. Its events come on the main thread, never inside the call that caused them (an SDK that
+// calls back on another thread marshals the calls to the main thread first).
 class FullScreenAd {
 public:
     virtual ~FullScreenAd() = default;
