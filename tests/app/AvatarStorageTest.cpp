@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -210,20 +211,23 @@ TEST_F(AvatarStorage, UpdateProgressShowsTheOverlayBelowOneAndScalesTheBar) {
     EXPECT_FLOAT_EQ(bar.Transform().LocalScale().x, 1);
 }
 
-// The preview is the avatar square of the screen at a fifth of its side, drawn without the menu button.
-TEST(AvatarPreview, IsTheTopSquareInPortraitAndTheRightSquareInLandscapeWithoutTheMenuButton) {
+// The preview is the avatar's own square at a fifth of the screen's smaller side, drawn without the menu
+// button: neither tabs nor the grid beside or below it, on phones, tablets and windows in both orientations.
+TEST(AvatarPreview, IsTheAvatarsSquareOnEveryScreenWithoutTheMenuButton) {
     struct Case {
-        int width, height, side;
-        engine::RectInt square; // from the bottom-left
+        int width, height;
+        float dpi;
+        int side;
     };
-    const Case cases[] = {{1080, 1920, 216, {0, 840, 1080, 1080}},
-                          {1920, 1080, 216, {840, 0, 1080, 1080}},
-                          {1080, 2160, 216, {0, 1080, 1080, 1080}},
-                          {800, 800, 160, {0, 0, 800, 800}}};
+    const Case cases[] = {{720, 1280, 320, 144},  {1080, 1920, 480, 216}, {1440, 3120, 560, 288},
+                          {2048, 1536, 264, 307}, {1536, 2048, 264, 307}, {1920, 1080, 96, 216},
+                          {800, 800, 96, 160}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         apptest::AppRun app([&](launch::LaunchOptions& options) {
             options.screenWidth = c.width;
             options.screenHeight = c.height;
+            options.screenDpi = c.dpi;
         });
         app.Script().Frames(1);
         auto& hub = *app.Find("Layers")->GetComponent<model::Layers>();
@@ -233,24 +237,30 @@ TEST(AvatarPreview, IsTheTopSquareInPortraitAndTheRightSquareInLandscapeWithoutT
         ASSERT_TRUE(app.Find("menuButton"));
         auto bytes = engine::ReadFileBytes(app.DataFolder() / "slot1.avatarPreview");
         ASSERT_TRUE(bytes);
+        EXPECT_EQ((*bytes)[25], 2) << "colour type RGB";
         engine::Texture preview(1, 1);
         preview.LoadImage(*bytes);
         EXPECT_EQ(preview.Width(), c.side);
         EXPECT_EQ(preview.Height(), c.side);
 
-        // The same square of a frame drawn with the menu button hidden, shrunk the same way.
+        // The avatar's square of a frame drawn with the menu button hidden, shrunk the same way.
+        engine::Rect avatar = app.Find("Layers")->Transform().ScreenRect();
+        EXPECT_NEAR(avatar.width, avatar.height, 1);
+        EXPECT_GT(avatar.width, std::min(c.width, c.height) * 0.4f);
         app.Find("menuButton")->SetActive(false);
         app.Script().Frames(1);
-        auto expected = app.Engine().GetScreen().ReadPixels(c.square);
+        int side = int(std::lround(avatar.width));
+        auto expected = app.Engine().GetScreen().ReadPixels(
+            {int(std::lround(avatar.x)), c.height - int(std::lround(avatar.y)) - side, side, side});
         expected->Resize(c.side, c.side);
         auto got = preview.Bytes(), want = expected->Bytes();
         int worst = 0;
         for (size_t i = 0; i < got.size(); ++i)
             if (i % 4 != 3)
                 worst = std::max(worst, std::abs(int(got[i]) - int(want[i])));
-        // A few pixels of the editor change between the two frames; the button or a shifted square would
-        // differ by far more.
-        EXPECT_LE(worst, 24) << c.width << "x" << c.height;
+        // A few pixels of the editor change between the two frames; the button, a tab or a shifted
+        // square would differ by far more.
+        EXPECT_LE(worst, 24);
     }
 }
 
