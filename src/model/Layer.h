@@ -53,6 +53,10 @@ public:
     void OnRemove(int num);
     std::vector<int> GetCurrentParts() const { return currentParts; }
     bool IsSelected(int z) const;
+    // Whether the layer shows part `part`: it is selected, or, while a parent's own selection is empty,
+    // one of its children shows it. Start-up gives a parent's children part 0 directly and leaves the
+    // parent's own list empty, which the avatar file keeps as it is.
+    bool IsShown(int part) const;
 
     std::shared_ptr<engine::Sprite> LoadSprite(int num) const;
     void AddImageForPart(int num);
