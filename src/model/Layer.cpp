@@ -166,8 +166,13 @@ void Layer::SetColor(const std::string& _tag, Color c) {
                 image->SetColor(c);
     } else if (_tag == tag) {
         Colors[_tag] = c;
-        for (engine::Image* image : images)
+        for (engine::Image* image : images) {
             image->SetColor(c);
+            // A part's own colour key would bring back a colour the image no longer shows when the
+            // avatar is saved and loaded again.
+            if (auto own = Colors.find(image->Object().Name()); own != Colors.end())
+                own->second = c;
+        }
     }
     for (Layer* child : childs)
         child->SetColor(_tag, c);

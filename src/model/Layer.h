@@ -68,6 +68,8 @@ public:
     engine::Image* GetImage() const { return images.empty() ? nullptr : images.front(); }
     std::list<engine::Image*>& GetImages() { return images; }
 
+    // Colours the images named `_tag`, or else, when `_tag` is the layer's own tag, every image, whose
+    // own colour keys (a multi-select layer's per-part colours) then take `c` too; then the children.
     void SetColor(const std::string& _tag, engine::Color c);
     void SetColor(engine::Color c);
     engine::Color GetColor(const std::string& tag) const;
