@@ -76,7 +76,10 @@ int JsonNode::AsInt() const {
 
 std::optional<float> JsonNode::AsFloat() const {
     auto text = Text();
-    return text ? ParseNumber<float>(*text) : std::nullopt;
+    auto number = text ? ParseNumber<float>(*text) : std::nullopt;
+    if (number && !std::isfinite(*number))
+        return 0.0f;
+    return number;
 }
 
 } // namespace storage

@@ -188,6 +188,34 @@ TEST_F(AvatarStorage, AGalleryPictureIsAutosavedAtOnceAndShownAfterARestart) {
     EXPECT_NEAR(shown->GetPixel(500, 500).g, 0.5f, 0.01f);
 }
 
+// An autosave that a person or an earlier version wrote, with a colour that is not a finite number: it
+// reads as 0, the colours after it apply, and the avatar is still there on the next start.
+TEST(AvatarColours, NonFiniteComponentsReadAsZeroAndTheAvatarSurvivesTheNextStart) {
+    apptest::AppRun app([](launch::LaunchOptions& options) {
+        enginetest::WriteFileAtomically(options.dataFolder / "autoSave.avatar", std::string(R"({
+            "parts": [{"title": "hair", "parts": [3]}],
+            "colors": [{"tag": "clothes", "color": ["NaN", 0.5, "Infinity", 1]},
+                       {"tag": "hair", "color": [0, 0.25, 0.5, 1]},
+                       {"tag": "skin", "color": [0.5, 0.5, 0.5, 1]}]})"));
+    });
+    auto expectTheAvatar = [&](const char* when) {
+        auto& hub = *app.Find("Layers")->GetComponent<model::Layers>();
+        auto layer = [&](const std::string& title) { return hub.layersDictionary.Find(title); };
+        EXPECT_EQ(layer("hair")->GetCurrentParts(), std::vector<int>{3}) << when;
+        EXPECT_EQ(layer("clothes")->GetColor("clothes"), Color(0, 0.5f, 0, 1)) << when;
+        EXPECT_EQ(layer("hair")->GetColor("hair"), Color(0, 0.25f, 0.5f, 1)) << when;
+        EXPECT_EQ(layer("head")->GetColor("skin"), Color(0.5f, 0.5f, 0.5f, 1)) << when;
+    };
+    app.Script().Frames(1);
+    expectTheAvatar("at the start");
+    app.Restart();
+    app.Script().Frames(1);
+    expectTheAvatar("on the next start");
+    auto text = engine::ReadFileText(app.DataFolder() / "autoSave.avatar");
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(nlohmann::json::accept(*text)) << *text;
+}
+
 // Closed before its first frame, an editor has no avatar: saving would replace the last one with nothing.
 TEST(AvatarAutosave, AnEditorClosedBeforeItsFirstFrameKeepsTheLastAutosave) {
     apptest::EditorHarness editor(AVATAR_ASSETS_DIR);
