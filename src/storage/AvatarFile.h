@@ -47,8 +47,9 @@ public:
     static bool TagLess(const std::string& a, const std::string& b);
 
     // Parses any JSON layout and applies it to `target`: the part lists of the layers it knows, then the
-    // colours, whose components read as 0 where they are not finite ("NaN", "Infinity"). Throws Fault
-    // at the first entry that cannot be applied, and for text that is no JSON.
+    // colours, whose components read as 0 where they are not finite ("NaN", "Infinity") or beyond a
+    // float's range ("1e-50"). Throws Fault at the first entry that cannot be applied, and for text
+    // that is no JSON.
     static void Read(std::string_view text, Target& target);
 };
 

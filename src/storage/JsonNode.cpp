@@ -20,7 +20,13 @@ template <class Number> std::optional<Number> ParseNumber(std::string_view text)
         text.remove_prefix(1);
     Number parsed{};
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+    if (text.empty() || end != text.data() + text.size())
+        return std::nullopt;
+    // A number beyond the type's range reads as 0: a tiny one underflows to it, and a huge one would be
+    // infinite, which no value of these files may be.
+    if (error == std::errc::result_out_of_range)
+        return Number{0};
+    if (error != std::errc{})
         return std::nullopt;
     return parsed;
 }

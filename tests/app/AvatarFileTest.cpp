@@ -143,6 +143,9 @@ TEST(AvatarFileReader, TakesAnyLayoutKeyOrderAndNumericText) {
         {"components that are not finite numbers read as 0 and the next colour still applies",
          R"({"colors": [{"tag": "a", "color": ["NaN", "Infinity", "-inf", 1]}, {"tag": "b", "color": [1, 1, 1, 1]}]})",
          {"a 0.000000 0.000000 0.000000 1.000000", "b 1.000000 1.000000 1.000000 1.000000"}},
+        {"components beyond a float's range read as 0 and the next colour still applies",
+         R"({"colors": [{"tag": "a", "color": [1e-50, "1e-50", "-1e50", 0.5]}, {"tag": "b", "color": [1, 1, 1, 1]}]})",
+         {"a 0.000000 0.000000 0.000000 0.500000", "b 1.000000 1.000000 1.000000 1.000000"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadAll(c.text), c.applied) << c.name;

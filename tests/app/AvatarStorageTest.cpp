@@ -188,14 +188,14 @@ TEST_F(AvatarStorage, AGalleryPictureIsAutosavedAtOnceAndShownAfterARestart) {
     EXPECT_NEAR(shown->GetPixel(500, 500).g, 0.5f, 0.01f);
 }
 
-// An autosave that a person or an earlier version wrote, with a colour that is not a finite number: it
-// reads as 0, the colours after it apply, and the avatar is still there on the next start.
-TEST(AvatarColours, NonFiniteComponentsReadAsZeroAndTheAvatarSurvivesTheNextStart) {
+// An autosave that a person or an earlier version wrote, with a colour that is not a finite number and a
+// tiny one: both read as 0, the colours after them apply, and the avatar is still there on the next start.
+TEST(AvatarColours, NonFiniteAndTinyComponentsReadAsZeroAndTheAvatarSurvivesTheNextStart) {
     apptest::AppRun app([](launch::LaunchOptions& options) {
         enginetest::WriteFileAtomically(options.dataFolder / "autoSave.avatar", std::string(R"({
             "parts": [{"title": "hair", "parts": [3]}],
             "colors": [{"tag": "clothes", "color": ["NaN", 0.5, "Infinity", 1]},
-                       {"tag": "hair", "color": [0, 0.25, 0.5, 1]},
+                       {"tag": "hair", "color": [1e-50, 0.25, 0.5, 1]},
                        {"tag": "skin", "color": [0.5, 0.5, 0.5, 1]}]})"));
     });
     auto expectTheAvatar = [&](const char* when) {
