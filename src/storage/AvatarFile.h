@@ -35,7 +35,8 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    // The whole text of `avatar` (its gallery picture is a file of its own): the layers in the order
+    // The whole text of `avatar` (its gallery picture is a file of its own, its unsaved colours are in
+    // none): the layers in the order
     // given, the colours in ascending tag order, a colour component that is not a finite number as 0.
     // Titles and tags are written verbatim, so they must hold no double quote, backslash or control
     // character.

@@ -141,6 +141,21 @@ TEST_F(AvatarCaptureApp, TwoCapturesAreEqualExactlyWhenTheAvatarIsTheSame) {
     }
 }
 
+TEST_F(AvatarCaptureApp, AColourOfATagOnlyLayersKeepingNoColoursHoldIsPutBackButNeverWritten) {
+    Hub().ClearAvatar();
+    const std::string written = storage::AvatarFile::Write(Capture());
+    const Color tint{0.5f, 0.8f, 1, 1};
+    // The background keeps no colours in a file; an earlier file or version may have tinted it.
+    Hub().changeColor("background", tint);
+    const AvatarState captured = Capture();
+    EXPECT_EQ(storage::AvatarFile::Write(captured), written);
+    AvatarCapture::Restore(Hub(), captured);
+    EXPECT_EQ(LayerNamed("background").GetImage()->GetColor(), tint);
+    EXPECT_EQ(Capture(), captured);
+    Hub().changeColor("background", Color::White());
+    EXPECT_NE(Capture(), captured) << "the colour is part of the avatar";
+}
+
 TEST_F(AvatarCaptureApp, TheGalleryBackgroundTravelsByHandle) {
     EXPECT_EQ(Capture().galleryBackground, nullptr) << "a part on the background holds no picture";
     auto picture = Picture();

@@ -75,7 +75,7 @@ TEST(AvatarFileWriter, WritesTheExactPiecesForEachShape) {
          "{\n\"parts\" : [\n],\n\"colors\" : [\n{\"tag\" : \"skin\", \"color\" : [0, 0, 0, 0.5]}\n]\n}"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(AvatarFile::Write({c.layers, c.colors, nullptr}), c.text) << c.name;
+        EXPECT_EQ(AvatarFile::Write({c.layers, c.colors, nullptr, {}}), c.text) << c.name;
         EXPECT_TRUE(nlohmann::json::accept(c.text)) << c.name;
     }
 }
@@ -94,7 +94,7 @@ TEST(AvatarFileWriter, PartListsJoinWithCommaAndSpace) {
 
 TEST(AvatarFileReader, ReadsWhatTheWriterWroteBack) {
     std::map<std::string, Color> colors{{"skin", {1, 128 / 255.0f, 0, 1}}, {"hair", {0.1f, 0.2f, 0.3f, 0.4f}}};
-    AvatarState avatar{{{"background", {AvatarFile::customImageMarker}}, {"accessories", {2, 5}}}, {}, nullptr};
+    AvatarState avatar{{{"background", {AvatarFile::customImageMarker}}, {"accessories", {2, 5}}}, {}, nullptr, {}};
     for (const auto& [tag, color] : colors)
         avatar.colors.push_back({tag, color});
     std::string text = AvatarFile::Write(avatar);
