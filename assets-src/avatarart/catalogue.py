@@ -58,14 +58,20 @@ class Layer:
         return tones.PREVIEW_TINTS.get(leaf.colour_tag)
 
 
+# The transparent rim, in preview pixels, of previews that would cover their whole cell (the
+# backgrounds, and the close-ups of small face parts on a plain face): the grid's selection highlight,
+# drawn behind a preview, shows in it.
+TILE_RIM = 14
+
+
 def _single(drawings, title):
     return [{title: drawing} for drawing in drawings]
 
 
 def layers():
     return [
-        Layer("background", 0, _single(background.parts(), "background"), frame=Frame(0, 0, 1024), preview_inset=14,
-              icon_part=10),
+        Layer("background", 0, _single(background.parts(), "background"), frame=Frame(0, 0, 1024),
+              preview_inset=TILE_RIM, icon_part=10),
         Layer("body", 20, _single(body.parts(), "body"), tag="skin", frame=Frame(212, 424, 600)),
         Layer("head", 40, _single(head.parts(), "head"), tag="skin", colorize=True, frame=Frame(222, 130, 580)),
         Layer("hair", 80, hair.parts(), tag="hair", colorize=True, nullable=True,
@@ -73,12 +79,13 @@ def layers():
               frame=Frame(92, 40, 880), silhouette=True),
         Layer("eyes", 54, eyes.parts(), tag="iris", colorize=True,
               children=[Leaf("eyes_white", 54), Leaf("eyes_iris", 55, "iris"), Leaf("eyes_lashes", 56)],
-              frame=Frame(352, 322, 320), silhouette=True),
+              frame=Frame(352, 322, 320), silhouette=True, preview_inset=TILE_RIM),
         Layer("eyebrows", 58, _single(eyebrows.parts(), "eyebrows"), tag="hair", frame=Frame(342, 262, 340),
-              silhouette=True),
-        Layer("nose", 50, _single(nose.parts(), "nose"), tag="skin", frame=Frame(402, 450, 220), silhouette=True),
+              silhouette=True, preview_inset=TILE_RIM),
+        Layer("nose", 50, _single(nose.parts(), "nose"), tag="skin", frame=Frame(402, 450, 220), silhouette=True,
+              preview_inset=TILE_RIM),
         Layer("mouth", 52, _single(mouth.parts(), "mouth"), frame=Frame(402, 504, 220), silhouette=True,
-              icon_part=1),
+              preview_inset=TILE_RIM, icon_part=1),
         Layer("facial_hair", 60, _single(facial_hair.parts(), "facial_hair"), tag="hair", nullable=True,
               frame=Frame(322, 430, 380), silhouette=True, icon_part=1),
         Layer("clothes", 30, _single(clothes.parts(), "clothes"), tag="clothes", colorize=True,

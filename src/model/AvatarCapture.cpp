@@ -22,6 +22,24 @@ std::shared_ptr<engine::Texture> GalleryPicture(const Layer* background) {
     return sprite ? sprite->GetTexture() : nullptr;
 }
 
+// The colours by tag that the leaf layers `taken` takes hold (of several layers with a tag, the later in
+// depth order wins), in the order a saved file gives them, so that a capture put back colours as a
+// reloaded save does.
+std::vector<storage::AvatarState::TagColor> ColorsOf(const std::vector<Layer*>& leaves,
+                                                     bool (*taken)(const Layer& layer)) {
+    std::map<std::string, engine::Color> byTag;
+    for (const Layer* layer : leaves)
+        if (taken(*layer))
+            for (const auto& [tag, color] : layer->Colors)
+                byTag.insert_or_assign(tag, color);
+    std::vector<storage::AvatarState::TagColor> colors;
+    for (const auto& [tag, color] : byTag)
+        colors.push_back({tag, color});
+    std::stable_sort(colors.begin(), colors.end(),
+                     [](const auto& a, const auto& b) { return storage::AvatarFile::TagLess(a.tag, b.tag); });
+    return colors;
+}
+
 } // namespace
 
 storage::AvatarState AvatarCapture::Capture(const Layers& layers) {
@@ -29,16 +47,13 @@ storage::AvatarState AvatarCapture::Capture(const Layers& layers) {
     for (const auto& [title, layer] : layers.layersDictionary)
         if (layer->isVisible())
             avatar.layers.push_back({title, layer->GetCurrentParts()});
-    std::map<std::string, engine::Color> colors;
-    for (const Layer* layer : layers.loadedParts)
-        if (layer->colorize)
-            for (const auto& [tag, color] : layer->Colors)
-                colors.insert_or_assign(tag, color);
-    for (const auto& [tag, color] : colors)
-        avatar.colors.push_back({tag, color});
-    // The order a saved file gives them, so that a capture put back colours as a reloaded save does.
-    std::stable_sort(avatar.colors.begin(), avatar.colors.end(),
-                     [](const auto& a, const auto& b) { return storage::AvatarFile::TagLess(a.tag, b.tag); });
+    avatar.colors = ColorsOf(layers.loadedParts, [](const Layer& layer) { return layer.colorize; });
+    avatar.unsavedColors = ColorsOf(layers.loadedParts, [](const Layer& layer) { return !layer.colorize; });
+    // A tag that a recolourable layer holds too comes back with the saved colours.
+    std::erase_if(avatar.unsavedColors, [&](const storage::AvatarState::TagColor& unsaved) {
+        return std::any_of(avatar.colors.begin(), avatar.colors.end(),
+                           [&](const storage::AvatarState::TagColor& saved) { return saved.tag == unsaved.tag; });
+    });
     avatar.galleryBackground = GalleryPicture(layers.layersDictionary.Find(backgroundTitle));
     return avatar;
 }
@@ -55,8 +70,9 @@ void AvatarCapture::Apply(Layers& layers, const storage::AvatarState& avatar) {
                 layer->SetCustomImage(avatar.galleryBackground);
         }
     }
-    for (const auto& [tag, color] : avatar.colors)
-        layers.changeColor(tag, color);
+    for (const auto& colors : {&avatar.colors, &avatar.unsavedColors})
+        for (const auto& [tag, color] : *colors)
+            layers.changeColor(tag, color);
 }
 
 void AvatarCapture::Restore(Layers& layers, const storage::AvatarState& avatar) {

@@ -13,12 +13,13 @@ class AvatarCapture {
 public:
     // The visible top-level layers with their parts, in the hub's order; the colours by tag that the
     // colourable leaf layers hold (of several layers with a tag, the later in depth order wins), in the
-    // avatar file's tag order; and the background's gallery picture when it shows one.
+    // avatar file's tag order, and likewise those of tags that only the other leaf layers hold; and the
+    // background's gallery picture when it shows one.
     static storage::AvatarState Capture(const Layers& layers);
     // Applies each entry's parts to the layer of that title in order (Layer::SetPart; on the background
     // the custom-image marker shows the state's picture instead, and is skipped without one), skipping
-    // titles the hub does not have; then the colours in order (Layers::changeColor). Throws at the first
-    // step that fails; what was applied before stays.
+    // titles the hub does not have; then the colours in order (Layers::changeColor), the unsaved ones
+    // last. Throws at the first step that fails; what was applied before stays.
     static void Apply(Layers& layers, const storage::AvatarState& avatar);
     // Clears the avatar and applies `avatar`, as a manual load of a file that holds it would: a failure
     // ends it there and goes to the debug log; otherwise the grid's selection marks follow.

@@ -75,6 +75,12 @@ bool Layer::IsSelected(int part) const {
     return std::find(currentParts.begin(), currentParts.end(), part) != currentParts.end();
 }
 
+bool Layer::IsShown(int part) const {
+    if (!currentParts.empty() || childs.empty())
+        return IsSelected(part);
+    return std::any_of(childs.begin(), childs.end(), [part](const Layer* child) { return child->IsShown(part); });
+}
+
 std::shared_ptr<engine::Sprite> Layer::LoadSprite(int num) const {
     return GetEngine().GetResources().LoadSprite("images/" + title + "_" + std::to_string(num));
 }
@@ -82,8 +88,7 @@ std::shared_ptr<engine::Sprite> Layer::LoadSprite(int num) const {
 void Layer::Place(engine::Image& image, int num) const {
     image.SetNativeSize();
     std::array<int, 3> padding{0, 0, 0};
-    if (auto entry = Layers::paddings.find(title + "_" + std::to_string(num));
-        entry != Layers::paddings.end())
+    if (auto entry = Layers::paddings.find(title + "_" + std::to_string(num)); entry != Layers::paddings.end())
         padding = entry->second;
     image.Transform().SetAnchoredPosition({-float(padding[1]), -float(padding[2])});
 }
@@ -143,8 +148,7 @@ void Layer::SetCustomImage(std::shared_ptr<engine::Texture> texture) {
     imagesLinks.clear();
     currentParts = {customImageMarker};
     engine::Rect whole{0, 0, float(texture->Width()), float(texture->Height())};
-    images.front()->SetSprite(
-        std::make_shared<engine::Sprite>(texture, whole, engine::Vec2{0.5f, 0.5f}, 100.0f));
+    images.front()->SetSprite(std::make_shared<engine::Sprite>(texture, whole, engine::Vec2{0.5f, 0.5f}, 100.0f));
 }
 
 std::shared_ptr<engine::Sprite> Layer::GetCustomImage() const {
@@ -153,8 +157,8 @@ std::shared_ptr<engine::Sprite> Layer::GetCustomImage() const {
 }
 
 void Layer::SetColor(const std::string& _tag, Color c) {
-    bool named = std::any_of(images.begin(), images.end(),
-                             [&](engine::Image* image) { return image->Object().Name() == _tag; });
+    bool named =
+        std::any_of(images.begin(), images.end(), [&](engine::Image* image) { return image->Object().Name() == _tag; });
     if (named) {
         Colors[_tag] = c;
         for (engine::Image* image : images)
@@ -162,8 +166,13 @@ void Layer::SetColor(const std::string& _tag, Color c) {
                 image->SetColor(c);
     } else if (_tag == tag) {
         Colors[_tag] = c;
-        for (engine::Image* image : images)
+        for (engine::Image* image : images) {
             image->SetColor(c);
+            // A part's own colour key would bring back a colour the image no longer shows when the
+            // avatar is saved and loaded again.
+            if (auto own = Colors.find(image->Object().Name()); own != Colors.end())
+                own->second = c;
+        }
     }
     for (Layer* child : childs)
         child->SetColor(_tag, c);
@@ -223,12 +232,8 @@ void Layer::Clear() {
     SetColor(tag, Color::White());
 }
 
-void Layer::UnlockAll() {
-    GetEngine().GetSettings().SetInt("unlocks-" + title, imagesCount);
-}
+void Layer::UnlockAll() { GetEngine().GetSettings().SetInt("unlocks-" + title, imagesCount); }
 
-std::string Layer::ToString() const {
-    return title + " (" + std::to_string(partsNum) + ")";
-}
+std::string Layer::ToString() const { return title + " (" + std::to_string(partsNum) + ")"; }
 
 } // namespace model

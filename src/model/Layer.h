@@ -53,6 +53,10 @@ public:
     void OnRemove(int num);
     std::vector<int> GetCurrentParts() const { return currentParts; }
     bool IsSelected(int z) const;
+    // Whether the layer shows part `part`: it is selected, or, while a parent's own selection is empty,
+    // one of its children shows it. Start-up gives a parent's children part 0 directly and leaves the
+    // parent's own list empty, which the avatar file keeps as it is.
+    bool IsShown(int part) const;
 
     std::shared_ptr<engine::Sprite> LoadSprite(int num) const;
     void AddImageForPart(int num);
@@ -64,6 +68,8 @@ public:
     engine::Image* GetImage() const { return images.empty() ? nullptr : images.front(); }
     std::list<engine::Image*>& GetImages() { return images; }
 
+    // Colours the images named `_tag`, or else, when `_tag` is the layer's own tag, every image, whose
+    // own colour keys (a multi-select layer's per-part colours) then take `c` too; then the children.
     void SetColor(const std::string& _tag, engine::Color c);
     void SetColor(engine::Color c);
     engine::Color GetColor(const std::string& tag) const;

@@ -198,7 +198,9 @@ void Layers::InitUnlockCounter(Layer& layer) {
     std::string key = "unlocks-" + layer.title;
     int counter = settings.GetInt(key, 0);
     if (counter == 0) {
-        counter = layer.partsNum / 2;
+        // Half the parts, and at least one: a layer's only part would otherwise stay locked, and its
+        // stored 0 would make it first seen again on every start.
+        counter = std::max(layer.partsNum / 2, std::min(layer.partsNum, 1));
         settings.SetInt(key, counter);
         HasNewContent = 0;
     } else if (counter < layer.partsNum && layer.title != "background") {

@@ -4,6 +4,7 @@
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Label.h"
+#include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 #include "model/Layer.h"
 #include "model/LayerDictionary.h"
@@ -161,6 +162,8 @@ private:
     // Avatar file helpers (LayersStorage.cpp).
     void SaveCustomBackground(const engine::Texture& picture, const std::filesystem::path& file);
     void ShowSaveHiddenButtons(bool shown);
+    // The avatar's square in screen pixels, origin at the bottom left, inside the screen.
+    engine::RectInt AvatarSquareOnScreen() const;
 
     std::vector<std::unique_ptr<Layer>> ownedLayers;
 };

@@ -62,9 +62,11 @@ void Layers::PickBackgroundFromGallery() {
 bool Layers::IsSelectedPart(int z) const {
     if (!currentLayer)
         return false;
+    // The mark follows what the avatar shows, which a parent's own selection does not yet hold on a
+    // first start.
     if (currentLayer->title == backgroundTitle)
-        return currentLayer->IsSelected(z == 0 ? Layer::customImageMarker : z - 1);
-    return currentLayer->IsSelected(z);
+        return currentLayer->IsShown(z == 0 ? Layer::customImageMarker : z - 1);
+    return currentLayer->IsShown(z);
 }
 
 void Layers::CustomBackgroundSelected(std::shared_ptr<engine::Texture> _image) {

@@ -12,6 +12,7 @@
 #include "ui/TabViewController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -151,20 +152,20 @@ engine::Task Layers::SaveAvatarImage(std::string path) {
     co_await engine::EndOfFrame{};
 
     auto& screen = GetEngine().GetScreen();
-    int width = screen.Width(), height = screen.Height();
-    int side = std::min(width, height);
-    // The avatar square: on top in portrait, on the right in landscape (rows counted from the bottom).
-    engine::RectInt area = height >= width ? engine::RectInt{0, height - width, width, width}
-                                           : engine::RectInt{width - height, 0, height, height};
-    auto texture = std::make_shared<engine::Texture>(side, side, engine::TextureFormat::RGB24);
+    // The side earlier versions stored, a fifth of the screen's smaller side, so that every slot's
+    // preview fills its button the same way.
+    int side = std::min(screen.Width(), screen.Height()) / 5;
+    std::shared_ptr<engine::Texture> square;
     try {
-        texture->SetBytes(screen.ReadPixels(area)->Bytes());
+        square = screen.ReadPixels(AvatarSquareOnScreen());
     } catch (...) {
         ShowSaveHiddenButtons(true);
         throw;
     }
     ShowSaveHiddenButtons(true);
-    texture->Resize(texture->Width() / 5, texture->Height() / 5);
+    auto texture = std::make_shared<engine::Texture>(square->Width(), square->Height(), engine::TextureFormat::RGB24);
+    texture->SetBytes(square->Bytes());
+    texture->Resize(side, side);
     texture->Apply();
     co_await engine::EndOfFrame{};
 
@@ -172,6 +173,18 @@ engine::Task Layers::SaveAvatarImage(std::string path) {
     co_await engine::EndOfFrame{};
 
     GetEngine().Files().WriteAtomically(path, png);
+}
+
+engine::RectInt Layers::AvatarSquareOnScreen() const {
+    // The hub's own rectangle is the avatar's 1024-unit canvas, scaled into the avatar square: the
+    // interface around it (tabs, grid, banner) stays out of the preview on every screen.
+    engine::Rect square = Transform().ScreenRect();
+    auto& screen = GetEngine().GetScreen();
+    int left = std::clamp(int(std::lround(square.x)), 0, screen.Width() - 1);
+    int top = std::clamp(int(std::lround(square.y)), 0, screen.Height() - 1);
+    int width = std::clamp(int(std::lround(square.width)), 1, screen.Width() - left);
+    int height = std::clamp(int(std::lround(square.height)), 1, screen.Height() - top);
+    return {left, screen.Height() - top - height, width, height};
 }
 
 void Layers::ShowSaveHiddenButtons(bool shown) {

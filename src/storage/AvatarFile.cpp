@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace storage {
 
@@ -46,6 +47,15 @@ void ReadColor(const JsonNode& entry, AvatarFile::Target& target) {
     target.ChangeColor(tag.value_or(""), {components[0], components[1], components[2], components[3]});
 }
 
+// The colour as the file holds it: a component that is not a finite number would make the text no
+// JSON, which loses the whole avatar on the next start, so it is written as 0, as the reader takes it.
+engine::Color Finite(engine::Color c) {
+    for (float* component : {&c.r, &c.g, &c.b, &c.a})
+        if (!std::isfinite(*component))
+            *component = 0;
+    return c;
+}
+
 } // namespace
 
 bool AvatarFile::TagLess(const std::string& a, const std::string& b) {
@@ -84,7 +94,8 @@ std::string AvatarFile::Write(const AvatarState& avatar) {
     });
     for (size_t i = 0; i < colors.size(); ++i) {
         text += (i ? "," : "");
-        text += "\n{\"tag\" : \"" + colors[i].tag + "\", \"color\" : " + ui::Utils::ColorToArray(colors[i].color) + "}";
+        text += "\n{\"tag\" : \"" + colors[i].tag +
+                "\", \"color\" : " + ui::Utils::ColorToArray(Finite(colors[i].color)) + "}";
     }
     text += "\n]\n}";
     return text;

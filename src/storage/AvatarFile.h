@@ -35,9 +35,11 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    // The whole text of `avatar` (its gallery picture is a file of its own): the layers in the order
-    // given, the colours in ascending tag order. Titles and tags are written verbatim, so they must hold
-    // no double quote, backslash or control character.
+    // The whole text of `avatar` (its gallery picture is a file of its own, its unsaved colours are in
+    // none): the layers in the order
+    // given, the colours in ascending tag order, a colour component that is not a finite number as 0.
+    // Titles and tags are written verbatim, so they must hold no double quote, backslash or control
+    // character.
     static std::string Write(const AvatarState& avatar);
     // A part list as the file writes it: the indices in decimal, joined by ", " ("" for none).
     static std::string PartList(const std::vector<int>& parts);
@@ -46,7 +48,9 @@ public:
     static bool TagLess(const std::string& a, const std::string& b);
 
     // Parses any JSON layout and applies it to `target`: the part lists of the layers it knows, then the
-    // colours. Throws Fault at the first entry that cannot be applied, and for text that is no JSON.
+    // colours, whose components read as 0 where they are not finite ("NaN", "Infinity") or beyond a
+    // float's range ("1e-50"). Throws Fault at the first entry that cannot be applied, and for text
+    // that is no JSON.
     static void Read(std::string_view text, Target& target);
 };
 

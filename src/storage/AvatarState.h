@@ -37,6 +37,10 @@ struct AvatarState {
     std::vector<TagColor> colors;
     // The picture the background shows instead of a part, when it shows one. It compares by identity.
     std::shared_ptr<engine::Texture> galleryBackground;
+    // The colours of tags that only layers which keep no colours in a file hold (not `colorize`, as the
+    // background): no avatar file holds them; a put back avatar applies them after `colors`, so that an
+    // export leaves them as they were.
+    std::vector<TagColor> unsavedColors;
 
     bool operator==(const AvatarState&) const = default;
 };

@@ -20,7 +20,13 @@ template <class Number> std::optional<Number> ParseNumber(std::string_view text)
         text.remove_prefix(1);
     Number parsed{};
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+    if (text.empty() || end != text.data() + text.size())
+        return std::nullopt;
+    // A number beyond the type's range reads as 0: a tiny one underflows to it, and a huge one would be
+    // infinite, which no value of these files may be.
+    if (error == std::errc::result_out_of_range)
+        return Number{0};
+    if (error != std::errc{})
         return std::nullopt;
     return parsed;
 }
@@ -76,7 +82,10 @@ int JsonNode::AsInt() const {
 
 std::optional<float> JsonNode::AsFloat() const {
     auto text = Text();
-    return text ? ParseNumber<float>(*text) : std::nullopt;
+    auto number = text ? ParseNumber<float>(*text) : std::nullopt;
+    if (number && !std::isfinite(*number))
+        return 0.0f;
+    return number;
 }
 
 } // namespace storage

@@ -32,8 +32,9 @@ public:
     // The node's text read as a decimal number and cut toward zero; 0 when it is not a number or does
     // not fit in 32 bits.
     int AsInt() const;
-    // The node's text read as a 32-bit float ("." as the decimal separator, an optional sign and
-    // exponent, white space around it allowed); nothing when it is not a number.
+    // The node's text read as a finite 32-bit float ("." as the decimal separator, an optional sign and
+    // exponent, white space around it allowed); 0 for a number beyond a float's range either way and
+    // for "NaN" and "Infinity"; nothing when it is not a number.
     std::optional<float> AsFloat() const;
 
 private:

@@ -7,6 +7,7 @@
 #include "ui/ColorPicker.h"
 #include "ui/GridTab.h"
 #include "ui/TabViewController.h"
+#include "ui/TableViewController.h"
 
 namespace ui {
 
@@ -40,6 +41,9 @@ void PaletteTab::Select(TabViewController* _tabViewController) {
                 "temp_selected", nullptr, [this](int id) { ColorizePart(id); }, nullptr, selected);
             tempTab->tabIcon = tabIcon;
             tabViewController->OpenTab(*tempTab);
+            // These are the person's own chosen parts: none is locked, though no counter names this grid.
+            if (tabViewController->tableViewController)
+                tabViewController->tableViewController->OnAllUnlocked();
             return;
         }
         if (parts.size() == 1)

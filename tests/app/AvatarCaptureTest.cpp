@@ -44,9 +44,8 @@ protected:
         return shown;
     }
 
-    // A random avatar with up to four earrings and at times a hat. With `partColours`, some earrings get
-    // colours of their own. Without, the colour keys of single parts stay as they are: clearing the
-    // avatar keeps them, so a put back avatar shows them, not the colours RandomAvatar painted over them.
+    // A random avatar with up to four earrings and at times a hat; with `partColours`, some earrings get
+    // colours of their own.
     void RandomEdit(std::mt19937& random, bool partColours) {
         Hub().RandomAvatar();
         model::Layer& earrings = LayerNamed("earrings");
@@ -54,13 +53,27 @@ protected:
             earrings.SetPart(std::uniform_int_distribution(0, 5)(random));
         std::uniform_real_distribution<float> channel(0, 1);
         for (int part : earrings.GetCurrentParts()) {
-            std::string key = "earrings_" + std::to_string(part);
-            // A part that had a colour of its own gets one again, for the reason above.
-            if (partColours && (random() % 2 || earrings.Colors.contains(key)))
-                Hub().changeColor(key, {channel(random), channel(random), channel(random), channel(random)});
+            if (partColours && random() % 2)
+                Hub().changeColor("earrings_" + std::to_string(part),
+                                  {channel(random), channel(random), channel(random), channel(random)});
         }
         if (random() % 2)
             LayerNamed("hat").SetPart(std::uniform_int_distribution(0, 5)(random));
+    }
+
+    // A colour key of one earring comes back only with its earring, as from a loaded file; one the
+    // avatar does not show may keep the colour another avatar painted that earring in.
+    static AvatarState WithoutKeysOfEarringsNotShown(AvatarState avatar) {
+        std::vector<int> shown;
+        for (const AvatarState::LayerEntry& entry : avatar.layers)
+            if (entry.title == "earrings")
+                shown = entry.parts;
+        std::erase_if(avatar.colors, [&](const AvatarState::TagColor& color) {
+            const std::string prefix = "earrings_";
+            return color.tag.starts_with(prefix) &&
+                   std::find(shown.begin(), shown.end(), std::stoi(color.tag.substr(prefix.size()))) == shown.end();
+        });
+        return avatar;
     }
 
     std::shared_ptr<engine::Texture> Picture() {
@@ -86,7 +99,7 @@ TEST_F(AvatarCaptureApp, APutBackCaptureShowsTheAvatarItWasTakenFrom) {
         RandomEdit(random, false);
         AvatarCapture::Restore(Hub(), captured);
         EXPECT_EQ(Shown(), shown);
-        EXPECT_EQ(Capture(), captured);
+        EXPECT_EQ(WithoutKeysOfEarringsNotShown(Capture()), WithoutKeysOfEarringsNotShown(captured));
     }
 }
 
@@ -126,6 +139,21 @@ TEST_F(AvatarCaptureApp, TwoCapturesAreEqualExactlyWhenTheAvatarIsTheSame) {
         AvatarState copy = after;
         EXPECT_EQ(copy, after) << c.name;
     }
+}
+
+TEST_F(AvatarCaptureApp, AColourOfATagOnlyLayersKeepingNoColoursHoldIsPutBackButNeverWritten) {
+    Hub().ClearAvatar();
+    const std::string written = storage::AvatarFile::Write(Capture());
+    const Color tint{0.5f, 0.8f, 1, 1};
+    // The background keeps no colours in a file; an earlier file or version may have tinted it.
+    Hub().changeColor("background", tint);
+    const AvatarState captured = Capture();
+    EXPECT_EQ(storage::AvatarFile::Write(captured), written);
+    AvatarCapture::Restore(Hub(), captured);
+    EXPECT_EQ(LayerNamed("background").GetImage()->GetColor(), tint);
+    EXPECT_EQ(Capture(), captured);
+    Hub().changeColor("background", Color::White());
+    EXPECT_NE(Capture(), captured) << "the colour is part of the avatar";
 }
 
 TEST_F(AvatarCaptureApp, TheGalleryBackgroundTravelsByHandle) {

@@ -4,6 +4,9 @@
 #include "model/Layers.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
 
 #include <set>
 #include <string>
@@ -66,9 +69,15 @@ TEST(AvatarFileWriter, WritesTheExactPiecesForEachShape) {
          {{"skin", half}, {"hair", {0.25f, 0.00001f, 1, 1}}},
          "{\n\"parts\" : [\n],\n\"colors\" : [\n{\"tag\" : \"hair\", \"color\" : [0.25, 1E-05, 1, 1]},\n{\"tag\" : "
          "\"skin\", \"color\" : [1, 0.5019608, 0, 1]}\n]\n}"},
+        {"components that are not finite numbers, as the reader takes them",
+         {},
+         {{"skin", {std::nanf(""), INFINITY, -INFINITY, 0.5f}}},
+         "{\n\"parts\" : [\n],\n\"colors\" : [\n{\"tag\" : \"skin\", \"color\" : [0, 0, 0, 0.5]}\n]\n}"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(AvatarFile::Write({c.layers, c.colors, nullptr}), c.text) << c.name;
+    for (const Case& c : cases) {
+        EXPECT_EQ(AvatarFile::Write({c.layers, c.colors, nullptr, {}}), c.text) << c.name;
+        EXPECT_TRUE(nlohmann::json::accept(c.text)) << c.name;
+    }
 }
 
 TEST(AvatarFileWriter, OrdersTagsWithoutCaseFirstAndLowerCaseFirstOnATie) {
@@ -85,7 +94,7 @@ TEST(AvatarFileWriter, PartListsJoinWithCommaAndSpace) {
 
 TEST(AvatarFileReader, ReadsWhatTheWriterWroteBack) {
     std::map<std::string, Color> colors{{"skin", {1, 128 / 255.0f, 0, 1}}, {"hair", {0.1f, 0.2f, 0.3f, 0.4f}}};
-    AvatarState avatar{{{"background", {AvatarFile::customImageMarker}}, {"accessories", {2, 5}}}, {}, nullptr};
+    AvatarState avatar{{{"background", {AvatarFile::customImageMarker}}, {"accessories", {2, 5}}}, {}, nullptr, {}};
     for (const auto& [tag, color] : colors)
         avatar.colors.push_back({tag, color});
     std::string text = AvatarFile::Write(avatar);
@@ -131,6 +140,12 @@ TEST(AvatarFileReader, TakesAnyLayoutKeyOrderAndNumericText) {
          R"({"colors": [{"color": [0, 0, 0, 1, 9]}]})",
          {" 0.000000 0.000000 0.000000 1.000000"}},
         {"an empty object", "{}", {}},
+        {"components that are not finite numbers read as 0 and the next colour still applies",
+         R"({"colors": [{"tag": "a", "color": ["NaN", "Infinity", "-inf", 1]}, {"tag": "b", "color": [1, 1, 1, 1]}]})",
+         {"a 0.000000 0.000000 0.000000 1.000000", "b 1.000000 1.000000 1.000000 1.000000"}},
+        {"components beyond a float's range read as 0 and the next colour still applies",
+         R"({"colors": [{"tag": "a", "color": [1e-50, "1e-50", "-1e50", 0.5]}, {"tag": "b", "color": [1, 1, 1, 1]}]})",
+         {"a 0.000000 0.000000 0.000000 0.500000", "b 1.000000 1.000000 1.000000 1.000000"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadAll(c.text), c.applied) << c.name;

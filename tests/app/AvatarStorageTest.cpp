@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -187,6 +188,34 @@ TEST_F(AvatarStorage, AGalleryPictureIsAutosavedAtOnceAndShownAfterARestart) {
     EXPECT_NEAR(shown->GetPixel(500, 500).g, 0.5f, 0.01f);
 }
 
+// An autosave that a person or an earlier version wrote, with a colour that is not a finite number and a
+// tiny one: both read as 0, the colours after them apply, and the avatar is still there on the next start.
+TEST(AvatarColours, NonFiniteAndTinyComponentsReadAsZeroAndTheAvatarSurvivesTheNextStart) {
+    apptest::AppRun app([](launch::LaunchOptions& options) {
+        enginetest::WriteFileAtomically(options.dataFolder / "autoSave.avatar", std::string(R"({
+            "parts": [{"title": "hair", "parts": [3]}],
+            "colors": [{"tag": "clothes", "color": ["NaN", 0.5, "Infinity", 1]},
+                       {"tag": "hair", "color": [1e-50, 0.25, 0.5, 1]},
+                       {"tag": "skin", "color": [0.5, 0.5, 0.5, 1]}]})"));
+    });
+    auto expectTheAvatar = [&](const char* when) {
+        auto& hub = *app.Find("Layers")->GetComponent<model::Layers>();
+        auto layer = [&](const std::string& title) { return hub.layersDictionary.Find(title); };
+        EXPECT_EQ(layer("hair")->GetCurrentParts(), std::vector<int>{3}) << when;
+        EXPECT_EQ(layer("clothes")->GetColor("clothes"), Color(0, 0.5f, 0, 1)) << when;
+        EXPECT_EQ(layer("hair")->GetColor("hair"), Color(0, 0.25f, 0.5f, 1)) << when;
+        EXPECT_EQ(layer("head")->GetColor("skin"), Color(0.5f, 0.5f, 0.5f, 1)) << when;
+    };
+    app.Script().Frames(1);
+    expectTheAvatar("at the start");
+    app.Restart();
+    app.Script().Frames(1);
+    expectTheAvatar("on the next start");
+    auto text = engine::ReadFileText(app.DataFolder() / "autoSave.avatar");
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(nlohmann::json::accept(*text)) << *text;
+}
+
 // Closed before its first frame, an editor has no avatar: saving would replace the last one with nothing.
 TEST(AvatarAutosave, AnEditorClosedBeforeItsFirstFrameKeepsTheLastAutosave) {
     apptest::EditorHarness editor(AVATAR_ASSETS_DIR);
@@ -210,20 +239,23 @@ TEST_F(AvatarStorage, UpdateProgressShowsTheOverlayBelowOneAndScalesTheBar) {
     EXPECT_FLOAT_EQ(bar.Transform().LocalScale().x, 1);
 }
 
-// The preview is the avatar square of the screen at a fifth of its side, drawn without the menu button.
-TEST(AvatarPreview, IsTheTopSquareInPortraitAndTheRightSquareInLandscapeWithoutTheMenuButton) {
+// The preview is the avatar's own square at a fifth of the screen's smaller side, drawn without the menu
+// button: neither tabs nor the grid beside or below it, on phones, tablets and windows in both orientations.
+TEST(AvatarPreview, IsTheAvatarsSquareOnEveryScreenWithoutTheMenuButton) {
     struct Case {
-        int width, height, side;
-        engine::RectInt square; // from the bottom-left
+        int width, height;
+        float dpi;
+        int side;
     };
-    const Case cases[] = {{1080, 1920, 216, {0, 840, 1080, 1080}},
-                          {1920, 1080, 216, {840, 0, 1080, 1080}},
-                          {1080, 2160, 216, {0, 1080, 1080, 1080}},
-                          {800, 800, 160, {0, 0, 800, 800}}};
+    const Case cases[] = {{720, 1280, 320, 144},  {1080, 1920, 480, 216}, {1440, 3120, 560, 288},
+                          {2048, 1536, 264, 307}, {1536, 2048, 264, 307}, {1920, 1080, 96, 216},
+                          {800, 800, 96, 160}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         apptest::AppRun app([&](launch::LaunchOptions& options) {
             options.screenWidth = c.width;
             options.screenHeight = c.height;
+            options.screenDpi = c.dpi;
         });
         app.Script().Frames(1);
         auto& hub = *app.Find("Layers")->GetComponent<model::Layers>();
@@ -233,24 +265,30 @@ TEST(AvatarPreview, IsTheTopSquareInPortraitAndTheRightSquareInLandscapeWithoutT
         ASSERT_TRUE(app.Find("menuButton"));
         auto bytes = engine::ReadFileBytes(app.DataFolder() / "slot1.avatarPreview");
         ASSERT_TRUE(bytes);
+        EXPECT_EQ((*bytes)[25], 2) << "colour type RGB";
         engine::Texture preview(1, 1);
         preview.LoadImage(*bytes);
         EXPECT_EQ(preview.Width(), c.side);
         EXPECT_EQ(preview.Height(), c.side);
 
-        // The same square of a frame drawn with the menu button hidden, shrunk the same way.
+        // The avatar's square of a frame drawn with the menu button hidden, shrunk the same way.
+        engine::Rect avatar = app.Find("Layers")->Transform().ScreenRect();
+        EXPECT_NEAR(avatar.width, avatar.height, 1);
+        EXPECT_GT(avatar.width, std::min(c.width, c.height) * 0.4f);
         app.Find("menuButton")->SetActive(false);
         app.Script().Frames(1);
-        auto expected = app.Engine().GetScreen().ReadPixels(c.square);
+        int side = int(std::lround(avatar.width));
+        auto expected = app.Engine().GetScreen().ReadPixels(
+            {int(std::lround(avatar.x)), c.height - int(std::lround(avatar.y)) - side, side, side});
         expected->Resize(c.side, c.side);
         auto got = preview.Bytes(), want = expected->Bytes();
         int worst = 0;
         for (size_t i = 0; i < got.size(); ++i)
             if (i % 4 != 3)
                 worst = std::max(worst, std::abs(int(got[i]) - int(want[i])));
-        // A few pixels of the editor change between the two frames; the button or a shifted square would
-        // differ by far more.
-        EXPECT_LE(worst, 24) << c.width << "x" << c.height;
+        // A few pixels of the editor change between the two frames; the button, a tab or a shifted
+        // square would differ by far more.
+        EXPECT_LE(worst, 24);
     }
 }
 

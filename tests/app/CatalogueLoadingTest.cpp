@@ -114,7 +114,7 @@ TEST(CatalogueLoading, PartsEndAtTheFirstMissingPreview) {
     EXPECT_EQ(dynamic_cast<ui::GridTab&>(*editor.scene.tabViewController->tabs.at(0)).images.size(), 10u);
 }
 
-TEST(CatalogueLoading, FirstStartUnlocksHalfOfEveryLayer) {
+TEST(CatalogueLoading, FirstStartUnlocksHalfOfEveryLayerAndAtLeastOne) {
     CatalogueFixture catalogue;
     catalogue.Xml(R"(<parts><part file="seven" z="1" /><part file="single" z="2" nullable="true" /></parts>)");
     catalogue.Previews("seven", 0, 7);
@@ -123,9 +123,27 @@ TEST(CatalogueLoading, FirstStartUnlocksHalfOfEveryLayer) {
     editor.Start();
     auto& settings = editor.engine->GetSettings();
     EXPECT_EQ(settings.GetInt("unlocks-seven", -1), 3);
-    EXPECT_EQ(settings.GetInt("unlocks-single", -1), 0);
+    EXPECT_EQ(settings.GetInt("unlocks-single", -1), 1) << "a layer with parts starts with one unlocked";
     EXPECT_EQ(editor.scene.layers->layersDictionary.Find("seven")->unlockedImagesCount, 3);
     EXPECT_EQ(editor.scene.layers->HasNewContent, 0);
+}
+
+TEST(CatalogueLoading, AnOnlyPartCanBeChosenAndIsNotNewOnTheNextStart) {
+    CatalogueFixture catalogue;
+    catalogue.Xml(R"(<parts><part file="single" z="1" nullable="true" /></parts>)");
+    catalogue.Previews("single", 0, 1);
+    EditorHarness first(catalogue.folder.path);
+    first.Start();
+    model::Layers& hub = *first.scene.layers;
+    hub.UnlockPanel->SetActive(false);
+    hub.ChangePart(0);
+    EXPECT_EQ(hub.layersDictionary.Find("single")->GetCurrentParts(), std::vector<int>{0});
+    EXPECT_FALSE(hub.UnlockPanel->ActiveSelf()) << "no unlock offer for the only part";
+
+    EditorHarness next(catalogue.folder.path);
+    next.engine->GetSettings().SetInt("unlocks-single", first.engine->GetSettings().GetInt("unlocks-single"));
+    next.Start();
+    EXPECT_EQ(next.scene.layers->HasNewContent, -1) << "nothing is new or locked any more";
 }
 
 // Stored counters before the start, in catalogue order, and what HasNewContent ends at.

@@ -182,6 +182,27 @@ TEST_F(EditingApp, ATagColourReachesEveryLayerWithThatTag) {
     EXPECT_EQ(LayerNamed("earrings").GetColor("hair"), engine::Color::White()) << "another tag is left alone";
 }
 
+TEST_F(EditingApp, AMultiSelectLayerRecolouredByItsTagKeepsThatColourAfterARestart) {
+    const engine::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    OpenTab("earrings");
+    TapCell(1);
+    TapCell(2);
+    // One earring's own colour, then the layer's tag over both, as the random avatar paints it.
+    Hub().changeColor("earrings_1", red);
+    Hub().changeColor("earrings", blue);
+    auto colours = [&] {
+        std::vector<engine::Color> shown;
+        for (const engine::Image* image : LayerNamed("earrings").images)
+            shown.push_back(image->GetColor());
+        return shown;
+    };
+    ASSERT_EQ(colours(), (std::vector<engine::Color>{blue, blue}));
+    app.Restart();
+    app.Script().Frames(2);
+    EXPECT_EQ(LayerNamed("earrings").currentParts, (std::vector<int>{1, 2}));
+    EXPECT_EQ(colours(), (std::vector<engine::Color>{blue, blue})) << "the colour seen before the restart";
+}
+
 TEST_F(EditingApp, UnlockAllStoresEveryPartCountAndEveryIndexSelects) {
     Hub().UnlockAll();
     for (const auto& [title, layer] : Hub().layersDictionary)

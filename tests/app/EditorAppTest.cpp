@@ -70,16 +70,17 @@ protected:
     }
 };
 
-TEST_F(EditorApp, FirstStartStoresHalfOfEveryLayerAsUnlocked) {
+TEST_F(EditorApp, FirstStartStoresHalfOfEveryLayerAndAtLeastOneAsUnlocked) {
     app.Script().Frames(2);
     for (const CatalogueLayer& layer : kLayers)
-        EXPECT_EQ(app.Engine().GetSettings().GetInt("unlocks-" + std::string(layer.title), -1), layer.parts / 2)
+        EXPECT_EQ(app.Engine().GetSettings().GetInt("unlocks-" + std::string(layer.title), -1),
+                  std::max(layer.parts / 2, 1))
             << layer.title;
     app.Restart();
     app.Script().Frames(2);
     EXPECT_EQ(app.Engine().GetSettings().GetInt("unlocks-hair", -1), 20) << "kept on the next start";
-    // The one-part mouth stores 0, which counts as no counter: it is seen as new on every start.
-    EXPECT_EQ(app.Find("Layers")->GetComponent<model::Layers>()->HasNewContent, 0);
+    // No layer is first seen again (the one-part mouth keeps its 1); the eyes still have locked parts.
+    EXPECT_EQ(app.Find("Layers")->GetComponent<model::Layers>()->HasNewContent, 1);
 }
 
 TEST_F(EditorApp, LandscapePutsTheAvatarOnTheRightAndTheGridGetsFourCellsARow) {
@@ -147,14 +148,14 @@ TEST_F(EditorApp, DraggingTheGridMovesOneRowPerPitchAndDraggingBackRestoresIt) {
     EXPECT_EQ(ShownPreviews(), atTop);
 }
 
-TEST(ShippedCatalogue, FirstStartUnlocksHalfOfEveryLayerAndShowsTheBackgroundGrid) {
+TEST(ShippedCatalogue, FirstStartUnlocksHalfOfEveryLayerAtLeastOneAndShowsTheBackgroundGrid) {
     apptest::AppRun app;
     app.Script().Frames(2);
     auto* layers = app.Find("Layers")->GetComponent<model::Layers>();
     ASSERT_GT(layers->layersDictionary.Count(), 0u) << "the built resources hold the catalogue";
     for (const auto& [title, layer] : layers->layersDictionary) {
         EXPECT_GT(layer->partsNum, 0) << title;
-        EXPECT_EQ(app.Engine().GetSettings().GetInt("unlocks-" + title, -1), layer->partsNum / 2) << title;
+        EXPECT_EQ(app.Engine().GetSettings().GetInt("unlocks-" + title, -1), std::max(layer->partsNum / 2, 1)) << title;
     }
     EXPECT_EQ(layers->currentLayer->title, "background");
     auto* gallery = app.Find("Icon", 5)->Child(0).GetComponent<engine::Image>();

@@ -6,6 +6,7 @@
 #include "engine/automation/ScriptRunner.h"
 #include "engine/gui/Image.h"
 #include "engine/image/ImageCodec.h"
+#include "model/AvatarCapture.h"
 #include "platform/services/DesktopShareSheet.h"
 #include "ui/Utils.h"
 
@@ -168,6 +169,33 @@ TEST(ExportApp, TheAvatarOnScreenIsTheSameAfterTheExport) {
         EXPECT_GT(square.width, 100);
         EXPECT_EQ(Pixels(screenAfter, square), Pixels(screenBefore, square));
     }
+}
+
+// A colour that no avatar file holds (of the background's tag: the background keeps no colours in a file)
+// and a tag colour painted over a star's own colour: the export puts back exactly the avatar it started
+// from, as a value and on screen.
+TEST(ExportApp, TheAvatarAfterAnExportIsExactlyTheAvatarBeforeIt) {
+    ExportRun app;
+    // Cleared first, so that every layer's own tag holds a colour (white) as after any put back.
+    app.Hub().ClearAvatar();
+    const engine::Color tint{0.5f, 0.8f, 1, 1}, red{1, 0.2f, 0.2f, 0.8f}, blue{0.2f, 0.4f, 1, 1};
+    model::Layer& stars = app.LayerNamed("stars");
+    stars.SetPart(0);
+    stars.SetPart(2);
+    app.Hub().changeColor("stars_2", red);
+    app.Hub().changeColor("stars", blue);
+    app.Hub().changeColor("background", tint);
+    app.Script().Frames(1);
+    const storage::AvatarState before = model::AvatarCapture::Capture(app.Hub());
+    const std::vector<std::string> shown = AvatarState(app);
+    app.Hub().ExportAvatar();
+    app.Script().Wait(3);
+    ASSERT_EQ(app.Find("exporter"), nullptr);
+    EXPECT_EQ(AvatarState(app), shown);
+    EXPECT_TRUE(model::AvatarCapture::Capture(app.Hub()) == before);
+    EXPECT_EQ(app.LayerNamed("background").GetImage()->GetColor(), tint);
+    for (const engine::Image* image : stars.images)
+        EXPECT_EQ(image->GetColor(), blue) << image->Object().Name();
 }
 
 TEST(ExportApp, AnAutosaveThatCannotBeWrittenStillLeavesTheAvatarAsItWas) {

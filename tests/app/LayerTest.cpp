@@ -243,6 +243,24 @@ TEST_F(LayerTest, ColoursByTagByImageNameAndTheirDefaults) {
     EXPECT_EQ(layer.GetColor("cloth"), Color::White());
 }
 
+TEST_F(LayerTest, ATagColourAlsoTakesTheOwnKeysOfTheImagesItRepaints) {
+    const Color blue{0, 0, 1, 1};
+    const Color green{0, 1, 0, 1};
+    Layer& layer = Leaf("hat", "m", "cloth");
+    layer.SetPart(1);
+    layer.SetPart(2);
+    layer.SetColor("hat_2", green);
+    layer.Colors["hat_5"] = green;
+    layer.SetColor("cloth", blue);
+    for (engine::Image* image : layer.images)
+        EXPECT_EQ(image->GetColor(), blue) << image->Object().Name();
+    EXPECT_EQ(layer.GetColor("hat_2"), blue) << "the key of a repainted image follows what it shows";
+    EXPECT_EQ(layer.GetColor("hat_5"), green) << "the key of a part not shown stays";
+    EXPECT_FALSE(layer.Colors.contains("hat_1")) << "no key is made for a part without one";
+    layer.SetColor("hat_1", green);
+    EXPECT_EQ(layer.GetColor("cloth"), blue) << "a part's own colour leaves the tag alone";
+}
+
 TEST_F(LayerTest, ParentPassesColoursToItsChildren) {
     const Color blue{0, 0, 1, 1};
     Layer& front = Leaf("hat_front", "", "hair");

@@ -48,6 +48,7 @@ protected:
 };
 
 TEST_F(PaletteApp, SeveralSelectedPartsOpenATemporaryGridAndItsCellOpensThatPart) {
+    // Parts 4 and 5 lie beyond the layer's unlock counter (3), as parts unlocked by a reward may.
     SelectParts("earrings", {4, 1, 5});
     OpenPalette("earrings");
     EXPECT_TRUE(app.Logged("temp_selected"));
@@ -56,7 +57,7 @@ TEST_F(PaletteApp, SeveralSelectedPartsOpenATemporaryGridAndItsCellOpensThatPart
     for (int k = 0; k < 3; ++k) {
         ASSERT_NE(Cell(k), nullptr);
         shown.push_back(Cell(k)->image->GetSprite()->Name());
-        EXPECT_EQ(Cell(k)->image->GetColor(), (engine::Color{0.5f, 0.5f, 0.5f, 1})) << "no unlock count: grey";
+        EXPECT_EQ(Cell(k)->image->GetColor(), engine::Color::White()) << "the person's own parts never look locked";
         EXPECT_FALSE(Cell(k)->selecter->Enabled()) << "no selection highlight";
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"earrings_4", "earrings_1", "earrings_5"}));

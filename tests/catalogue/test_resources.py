@@ -10,6 +10,7 @@ import built_catalogue as bc
 FONT_FILES = ["NotoSans-Regular.ttf", "NotoSans-Bold.ttf", "NotoSansArabic-Regular.ttf", "NotoSansThai-Regular.ttf",
               "NotoSansCJK-Regular.otf", "LICENSE.txt"]
 PREVIEW_SIDE = 256
+MIN_HIGHLIGHT_SHOWN = 0.15
 
 
 class ResourcesTest(unittest.TestCase):
@@ -29,6 +30,17 @@ class ResourcesTest(unittest.TestCase):
                     with Image.open(self.path("p", f"{layer.title}_{index}.png")) as preview:
                         self.assertEqual(preview.size, (PREVIEW_SIDE, PREVIEW_SIDE))
                         self.assertEqual(preview.mode, "RGBA")
+
+    def test_every_preview_lets_the_selection_highlight_behind_it_show(self):
+        # The grid draws the highlight behind the preview: an opaque tile would hide it. A transparent
+        # rim lets about a fifth of it show; parts drawn on their own show more.
+        for layer in self.layers:
+            for index in range(layer.count):
+                with self.subTest(preview=f"{layer.title}_{index}"):
+                    with Image.open(self.path("p", f"{layer.title}_{index}.png")) as preview:
+                        alpha = preview.getchannel("A").histogram()
+                        see_through = sum((255 - value) * count for value, count in enumerate(alpha))
+                        self.assertGreaterEqual(see_through / (255 * PREVIEW_SIDE * PREVIEW_SIDE), MIN_HIGHLIGHT_SHOWN)
 
     def test_every_leaf_has_an_image_for_every_part_of_its_layer(self):
         # A child layer's parts are its parent's part indices, so it needs every one of them.
