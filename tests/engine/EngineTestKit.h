@@ -17,10 +17,12 @@
 
 namespace enginetest {
 
-// A display that keeps what it is given: frames of exactly 1/60 s, no pixels.
+// A display that keeps what it is given: frames of `frameSeconds` (1/60 s unless a test stalls one), no
+// pixels.
 class FakeDisplay : public engine::Display {
 public:
     engine::ScreenMetrics metrics{1080, 1920, 480};
+    double frameSeconds = 1.0 / 60.0;
     engine::DrawList lastFrame;
     std::vector<engine::InputEvent> queued;
 
@@ -38,7 +40,7 @@ public:
         return std::make_shared<engine::Texture>(area.width, area.height);
     }
     void Present() override {}
-    double NextFrameSeconds() override { return 1.0 / 60.0; }
+    double NextFrameSeconds() override { return frameSeconds; }
     void SetTextInput(bool active) override { textInput = active; }
     bool textInput = false;
 };
