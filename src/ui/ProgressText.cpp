@@ -16,7 +16,7 @@ std::string ProgressText::TextFor(float s) {
     return percent ? std::to_string(*percent) + "%" : std::string();
 }
 
-void ProgressText::OnFrame() {
+void ProgressText::OnAfterFrame() {
     if (!Label || !Image)
         return;
     float s = Image->LocalScale().x;

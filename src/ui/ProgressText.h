@@ -25,7 +25,9 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 
 protected:
-    void OnFrame() override;
+    // After the frame's tasks, which move the bar during an export, so that the drawn frame shows the
+    // label and the bar alike.
+    void OnAfterFrame() override;
 
 private:
     // The percentage the label shows (none: the bar is empty). The label is written only when it
