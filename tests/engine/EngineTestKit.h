@@ -63,10 +63,12 @@ public:
 class FakeSystem : public engine::SystemServices {
 public:
     std::vector<std::string> opened;
+    std::string storeWebPage;
     bool OpenUrl(const std::string& url) override {
         opened.push_back(url);
         return true;
     }
+    void SetStoreWebPage(const std::string& page) override { storeWebPage = page; }
     std::string DeviceLanguage() override { return "English"; }
     std::string DeviceRegion() override { return "US"; }
     std::filesystem::path DefaultDataFolder() override { return {}; }
@@ -86,7 +88,8 @@ class TemporaryFolder {
 public:
     TemporaryFolder() {
         std::random_device seed;
-        path = std::filesystem::temp_directory_path() / ("avatar-test-" + std::to_string(seed()) + std::to_string(seed()));
+        path =
+            std::filesystem::temp_directory_path() / ("avatar-test-" + std::to_string(seed()) + std::to_string(seed()));
         std::filesystem::create_directories(path);
     }
     ~TemporaryFolder() {
