@@ -112,10 +112,12 @@ struct TestEngine {
     std::unique_ptr<engine::Engine> engine;
 
     // `language` is the device language by English name, as the app facts give it.
-    explicit TestEngine(std::filesystem::path assets = {}, std::string language = "English") {
+    explicit TestEngine(std::filesystem::path assets = {}, std::string language = "English",
+                        engine::PlatformKind platform = engine::PlatformKind::Desktop) {
         engine::EngineOptions options;
         options.assetsFolder = std::move(assets);
         options.facts.language = std::move(language);
+        options.facts.platform = platform;
         options.facts.dataFolder = data.path;
         options.facts.openUrls = false;
         engine = std::make_unique<engine::Engine>(options, Backends());
