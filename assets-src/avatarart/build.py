@@ -56,8 +56,10 @@ def plan(out, wanted_layers, font_names, wanted_characters):
     jobs.append(("app_icon", (out,)))
     for name in interface.NINE_SLICE:
         jobs.append(("nine_slice", (out, name)))
-    for name in ["round_button", "card_front", "card_back"]:
+    for name in UI_PICTURES:
         jobs.append(("ui_picture", (out, name)))
+    for index in range(interface.WAIT_FRAMES):
+        jobs.append(("wait_frame", (out, index)))
     for index in range(len(interface.BANNERS)):
         jobs.append(("banner", (out, index)))
     for name in interface.PICTOGRAMS:
@@ -137,6 +139,7 @@ UI_PICTURES = {
     "round_button": (lambda: interface.round_button(256), 256, 256),
     "card_front": (lambda: interface.card_front(256, 320), 256, 320),
     "card_back": (lambda: interface.card_back(256, 320), 256, 320),
+    "rating_stars": (lambda: interface.rating_stars(560, 112), 560, 112),
 }
 
 
@@ -147,6 +150,10 @@ def _ui_picture(out, name):
 
 def _banner(out, index):
     _render_to(interface.banner(index), 1280, 200, os.path.join(out, "ui", f"banner_{index}.png"))
+
+
+def _wait_frame(out, index):
+    _render_to(interface.wait_frame(index), 128, 128, os.path.join(out, "ui", f"wait_{index}.png"))
 
 
 def _pictogram(out, name):
@@ -164,6 +171,7 @@ JOBS = {
     "ui_picture": _ui_picture,
     "banner": _banner,
     "pictogram": _pictogram,
+    "wait_frame": _wait_frame,
     "font": fonts.write_subset,
 }
 

@@ -230,6 +230,21 @@ def _more(d):
         d.circle(x, 64, 12, fill=PLUM)
 
 
+def _apps(d):
+    """Four app tiles: the maker's other apps."""
+    for x, y in ((22, 22), (70, 22), (22, 70)):
+        d.rect(x, y, 36, 36, rx=10, fill=PLUM)
+    d.rect(74, 74, 28, 28, rx=8, fill="none", stroke=PLUM, stroke_width=8)
+
+
+def _social(d):
+    """A speech bubble with a heart: the maker's page on the social network."""
+    d.path("M64 20 C96 20 114 38 114 60 C114 82 96 100 64 100 C56 100 50 99 44 97 L20 110 L28 88 "
+           "C18 80 14 70 14 60 C14 38 32 20 64 20 Z", fill="none", stroke=PLUM, stroke_width=10,
+           stroke_linejoin="round")
+    heart(d, 64, 62, 22, fill=PLUM)
+
+
 def pictogram(name):
     """A 128 x 128 button pictogram in plum on transparency."""
     d = Drawing()
@@ -253,7 +268,35 @@ PICTOGRAMS = {
     "video": _video,
     "game": _game,
     "more": _more,
+    "apps": _apps,
+    "social": _social,
 }
+
+
+def rating_stars(w=560, h=112):
+    """Five gold stars over the rating prompt."""
+    d = Drawing()
+    step = w / 5
+    for k in range(5):
+        star(d, step * (k + 0.5), h / 2 + 4, h / 2 - 6, fill="#ffc94d", stroke="#e09a1a", stroke_width=5,
+             stroke_linejoin="round")
+    return d
+
+
+WAIT_FRAMES = 8
+
+
+def wait_frame(index, size=128):
+    """Frame `index` of the waiting indicator: a ring of dots whose brightest dot goes round clockwise,
+    the others fading behind it."""
+    d = Drawing()
+    c = size / 2
+    for k in range(WAIT_FRAMES):
+        behind = (index - k) % WAIT_FRAMES
+        angle = math.radians(-90 + 360 * k / WAIT_FRAMES)
+        d.circle(c + 42 * math.cos(angle), c + 42 * math.sin(angle), 13 - behind,
+                 fill=PLUM, fill_opacity=1 - behind / WAIT_FRAMES)
+    return d
 
 
 def media_icon(size=256):

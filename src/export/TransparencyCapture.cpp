@@ -287,10 +287,10 @@ void TransparencyCapture::RequestGalleryAccess(Layers& layers, std::shared_ptr<e
         layers.Log("The gallery is not available: the picture is not saved");
         return;
     }
-    galleryAccess->RequestReadWriteAccess(
-        true, [this, texture](platform::GalleryAccessStatus status, const std::string&) {
-            OnGalleryAccess(texture, status);
-        });
+    galleryAccess->RequestReadWriteAccess(true,
+                                          [this, texture](platform::GalleryAccessStatus status, const std::string&) {
+                                              OnGalleryAccess(texture, status);
+                                          });
 }
 
 void TransparencyCapture::OnGalleryAccess(std::shared_ptr<engine::Texture> texture,
@@ -300,7 +300,7 @@ void TransparencyCapture::OnGalleryAccess(std::shared_ptr<engine::Texture> textu
     std::vector<uint8_t> png = texture->EncodeToPNG();
     std::string fileName = std::filesystem::path(lastGirlPath).filename().string();
     gallery->SaveImageToGallery(png, fileName,
-                                         [this](const platform::GallerySaveResult& result) { OnImageSaved(result); });
+                                [this](const platform::GallerySaveResult& result) { OnImageSaved(result); });
 }
 
 void TransparencyCapture::OnImageSaved(const platform::GallerySaveResult& result) {
@@ -321,7 +321,7 @@ void TransparencyCapture::SaveImageToGalleryFinished() {
         return;
     auto& local = localization::Local::getInstance(_layers->GetEngine());
     alertDialog->Show(local.getText(localization::Keys::avatarsaved), local.getText(localization::Keys::saved),
-                               {{"OK", [this] { OnButtonPressed(); }}});
+                      {{"OK", [this] { OnButtonPressed(); }}});
 }
 
 void TransparencyCapture::OnButtonPressed() {
@@ -329,4 +329,5 @@ void TransparencyCapture::OnButtonPressed() {
         return;
     Progress(*_layers, 1);
     _layers->ShowInterstitial();
+    savedAlertAnswered.Invoke();
 }

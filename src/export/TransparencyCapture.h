@@ -62,6 +62,9 @@ public:
     platform::AlertDialog* alertDialog = nullptr;
     // Every progress value the export hands to Layers.UpdateProgress, in order (a progress text, tests).
     engine::Event<float> progressChanged;
+    // Raised when the person has answered the alert that reports a picture saved to the gallery: an
+    // export has ended well (the scene's rating prompt counts them).
+    engine::Event<> savedAlertAnswered;
 
     // The hub's export and share buttons: start Screenshot, or Share, on the hub's component with its
     // drawable layers, so that the export stops with the hub.
@@ -82,7 +85,7 @@ public:
     void ShareImageAtPathUsingShareSheet(std::shared_ptr<engine::Texture> _texture);
     // Shows the alert that reports a saved avatar, with one "OK" button.
     void SaveImageToGalleryFinished();
-    // The alert's button: hides the overlay and shows an interstitial.
+    // The alert's button: hides the overlay, shows an interstitial and raises savedAlertAnswered.
     void OnButtonPressed();
     // The share text: `addtext` of the device language with the store page of this platform.
     std::string ShareText() const;

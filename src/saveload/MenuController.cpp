@@ -156,7 +156,9 @@ engine::Task MenuController::MenuButtonTask() {
 void MenuController::OnFrame() {
     if (!GetEngine().GetInput().GetKeyDown(engine::Key::Escape))
         return;
-    if (IsShown(miniGame))
+    if (IsShown(ratingPanel) && cancelRating)
+        cancelRating();
+    else if (IsShown(miniGame))
         Hide(miniGame);
     else if (IsShown(unlockPanel))
         Hide(unlockPanel);

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -34,6 +35,10 @@ public:
     bool save = false;
     int slotsCount = 10;
     bool hasMenuClick = false;
+    // The rating panel, over everything it opens on, and its cancel, which the back key presses; set by
+    // the scene.
+    engine::GameObject* ratingPanel = nullptr;
+    std::function<void()> cancelRating;
 
     void ClickMenuButton();
     void SaveSlots();

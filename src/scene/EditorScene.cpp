@@ -16,6 +16,7 @@
 #include "scene/InterfaceArt.h"
 #include "scene/MenuPanelBuilder.h"
 #include "scene/PaletteAreaBuilder.h"
+#include "scene/RatingPanelBuilder.h"
 #include "scene/SlotWindowBuilder.h"
 #include "scene/UnlockPanelBuilder.h"
 #include "ui/PointerController.h"
@@ -189,11 +190,13 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     // The unlock panel first: the slot window's controller hides it with the back key.
     UnlockPanelBuilder::Build(root, art, layers);
     MenuPanelBuilder menu = MenuPanelBuilder::Build(engine, root, avatarArea, art, layers);
-    SlotWindowBuilder::Build(engine, root, art, layers, menu);
+    saveload::MenuController& controller = SlotWindowBuilder::Build(engine, root, art, layers, menu);
     GalleryPanelBuilder::Build(engine, root, art, layers, services.galleryPicker.get());
     BindValues(values, scene);
-    // Last, so that the export's overlay and dialogs cover everything else.
-    ExportOverlayBuilder::Build(engine, root, layers, services, values, art, menu);
+    // After the rest, so that the export's overlay and dialogs cover it.
+    TransparencyCapture& capture = ExportOverlayBuilder::Build(engine, root, layers, services, values, art, menu);
+    // The rating panel opens only once the export's alert has been answered, over whatever is left.
+    RatingPanelBuilder::Build(root, avatarArea, art, menu, controller, capture, *scene.theme, values);
     return scene;
 }
 

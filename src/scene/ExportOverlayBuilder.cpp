@@ -11,6 +11,8 @@
 #include "scene/InterfaceArt.h"
 #include "scene/MenuPanelBuilder.h"
 #include "scene/SceneText.h"
+#include "ui/ProgressText.h"
+#include "ui/Rotator.h"
 #include "ui/Theme.h"
 
 namespace scene {
@@ -18,19 +20,46 @@ namespace scene {
 namespace {
 
 constexpr float barWidth = 760;
-constexpr float barHeight = 44;
+constexpr float barHeight = 60;
+constexpr float indicatorSide = 120;
+constexpr float margin = 48;
+constexpr int indicatorFrames = 8;
+
+// The waiting indicator: the frames "ui/wait_0" ... in turn, so that the overlay shows life even while
+// the bar stands still between layers.
+void BuildIndicator(engine::GameObject& window, InterfaceArt& art) {
+    engine::GameObject& indicator = window.GetEngine().CreateObject("WaitIndicator", &window);
+    indicator.Transform().SetAnchors({0.5f, 1}, {0.5f, 1});
+    indicator.Transform().SetPivot({0.5f, 1});
+    indicator.Transform().SetAnchoredPosition({0, -margin});
+    indicator.Transform().SetSizeDelta({indicatorSide, indicatorSide});
+    auto& rotator = indicator.AddComponent<ui::Rotator>();
+    for (int k = 0; k < indicatorFrames; ++k)
+        if (auto frame = art.Get("wait_" + std::to_string(k)))
+            rotator.cadrs.push_back(std::move(frame));
+    auto& image = engine::Widgets::AddImage(indicator, rotator.cadrs.empty() ? nullptr : rotator.cadrs.front(),
+                                            engine::Color::White());
+    image.SetPreserveAspect(true);
+    if (rotator.cadrs.empty())
+        indicator.SetActive(false);
+}
 
 // The overlay shades the whole editor and catches every press while the export runs; the bar grows
-// from its left end as the progress scales it.
+// from its left end as the progress scales it, with the percentage written over it.
 engine::GameObject& BuildOverlay(engine::Engine& engine, engine::GameObject& canvas, model::Layers& layers,
                                  InterfaceArt& art) {
-    engine::ModalPanel modal = engine::ModalPanel::Build(canvas, {.name = "exporter",
-                                                                  .shade = {0, 0, 0, 0.45f},
-                                                                  .windowName = "ExportPanel",
-                                                                  .size = {barWidth + 120, barHeight + 120},
-                                                                  .sprite = art.Get("panel"),
-                                                                  .color = ui::Theme::Icon()});
+    engine::ModalPanel modal = engine::ModalPanel::Build(
+        canvas, {.name = "exporter",
+                 .shade = {0, 0, 0, 0.45f},
+                 .windowName = "ExportPanel",
+                 .size = {barWidth + 2 * margin, margin + indicatorSide + 32 + barHeight + margin},
+                 .sprite = art.Get("panel"),
+                 .color = ui::Theme::Icon()});
+    BuildIndicator(modal.Window(), art);
     engine::GameObject& track = engine.CreateObject("ProgressTrack", &modal.Window());
+    track.Transform().SetAnchors({0.5f, 0}, {0.5f, 0});
+    track.Transform().SetPivot({0.5f, 0});
+    track.Transform().SetAnchoredPosition({0, margin});
     track.Transform().SetSizeDelta({barWidth, barHeight});
     engine::Widgets::AddImage(track, art.Get("progress_back"), ui::Theme::IconBackground());
     engine::GameObject& bar = engine.CreateObject("ProgressBar", &track);
@@ -39,6 +68,13 @@ engine::GameObject& BuildOverlay(engine::Engine& engine, engine::GameObject& can
     bar.Transform().SetSizeDelta({barWidth, 0});
     bar.Transform().SetLocalScale({0, 1, 1});
     engine::Widgets::AddImage(bar, art.Get("progress_fill"), ui::Theme::Border());
+    // Over the bar, not on it: the bar's scale would squeeze the text.
+    engine::TextStyle percentage = SceneText::Style(40);
+    percentage.bold = true;
+    engine::Label& label = engine::Widgets::FillingLabel(track, "ProgressText", "", percentage);
+    auto& text = label.Object().AddComponent<ui::ProgressText>();
+    text.Label = &label;
+    text.Image = &bar.Transform();
     layers.exporter = &modal.Shade();
     layers.ProgressBar = &bar;
     return modal.Shade();

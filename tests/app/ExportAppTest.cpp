@@ -83,6 +83,44 @@ TEST(ExportApp, ReportsEveryProgressValueInOrderAndWaitsForEachImage) {
     }
 }
 
+// On the shipped catalogue, whose interface art has the indicator's frames.
+TEST(ExportApp, TheOverlayShowsAMovingIndicatorAndThePercentageWhileItRuns) {
+    apptest::AppRun app([](launch::LaunchOptions& options) {
+        options.screenWidth = 540;
+        options.screenHeight = 960;
+        options.screenDpi = 240;
+        options.galleryFolder = options.dataFolder.parent_path() / "gallery";
+    });
+    app.Script().Frames(1);
+    app.Find("Layers")->GetComponent<model::Layers>()->ExportAvatar();
+    engine::GameObject* indicator = app.Find("WaitIndicator");
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_EQ(app.LabelText("ProgressText"), "") << "nothing while the bar is empty";
+    const engine::RectTransform& bar = app.Find("ProgressBar")->Transform();
+    auto* image = indicator->GetComponent<engine::Image>();
+    std::vector<std::string> frames{image->GetSprite()->Name()};
+    std::vector<std::string> percentages;
+    while (app.Find("exporter")) {
+        std::string percentage = app.LabelText("ProgressText");
+        float scale = bar.LocalScale().x;
+        EXPECT_EQ(percentage, scale == 0 ? "" : std::to_string(int(scale * 100)) + "%");
+        if (percentages.empty() || percentages.back() != percentage)
+            percentages.push_back(percentage);
+        app.Script().Frames(1);
+        if (image->GetSprite()->Name() != frames.back())
+            frames.push_back(image->GetSprite()->Name());
+    }
+    // The export lasts seconds: the indicator has gone round more than once.
+    ASSERT_GT(frames.size(), 9u);
+    for (size_t k = 0; k < 9; ++k)
+        EXPECT_EQ(frames[k], "wait_" + std::to_string(k % 8));
+    // Empty at first, then a step up after each layer that took a pause.
+    ASSERT_GT(percentages.size(), 5u);
+    EXPECT_EQ(percentages.front(), "");
+    for (size_t k = 2; k < percentages.size(); ++k)
+        EXPECT_GT(std::stoi(percentages[k]), std::stoi(percentages[k - 1])) << percentages[k];
+}
+
 TEST(ExportApp, SavesOneRgbaPictureToTheGalleryAndItsAlertLeadsToTheInterstitial) {
     ExportRun app;
     std::vector<float>& progress = app.RecordProgress();

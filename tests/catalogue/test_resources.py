@@ -72,7 +72,8 @@ class ResourcesTest(unittest.TestCase):
 
     def test_fixed_resources(self):
         names = [("MediaIcon.png",), ("xml", "avatar.xml"), ("images", "sizes.txt"), ("ui", "borders.txt"),
-                 ("ui", "app_icon.png")] + [("fonts", name) for name in FONT_FILES]
+                 ("ui", "app_icon.png"), ("ui", "rating_stars.png"), ("ui", "icon_apps.png"),
+                 ("ui", "icon_social.png")] + [("fonts", name) for name in FONT_FILES]
         for name in names:
             with self.subTest(resource="/".join(name)):
                 self.assertTrue(os.path.isfile(self.path(*name)))
@@ -86,6 +87,18 @@ class ResourcesTest(unittest.TestCase):
                 width, height = picture.size
                 self.assertLess(int(left) + int(right), width)
                 self.assertLess(int(top) + int(bottom), height)
+
+    def test_the_waiting_indicator_has_eight_distinct_square_frames(self):
+        # The export's overlay turns through "ui/wait_0" to "ui/wait_7".
+        frames = sorted(name for name in os.listdir(self.path("ui")) if name.startswith("wait_"))
+        self.assertEqual(frames, [f"wait_{k}.png" for k in range(8)])
+        pixels = []
+        for name in frames:
+            with self.subTest(frame=name), Image.open(self.path("ui", name)) as frame:
+                self.assertEqual(frame.size, (128, 128))
+                self.assertEqual(frame.mode, "RGBA")
+                pixels.append(frame.tobytes())
+        self.assertEqual(len(set(pixels)), len(pixels))
 
     def test_resource_names_are_unique_without_extension(self):
         # The app finds resources by path without extension, so two files of one stem would clash.

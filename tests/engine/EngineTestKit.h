@@ -17,10 +17,12 @@
 
 namespace enginetest {
 
-// A display that keeps what it is given: frames of exactly 1/60 s, no pixels.
+// A display that keeps what it is given: frames of `frameSeconds` (1/60 s unless a test stalls one), no
+// pixels.
 class FakeDisplay : public engine::Display {
 public:
     engine::ScreenMetrics metrics{1080, 1920, 480};
+    double frameSeconds = 1.0 / 60.0;
     engine::DrawList lastFrame;
     std::vector<engine::InputEvent> queued;
 
@@ -38,7 +40,7 @@ public:
         return std::make_shared<engine::Texture>(area.width, area.height);
     }
     void Present() override {}
-    double NextFrameSeconds() override { return 1.0 / 60.0; }
+    double NextFrameSeconds() override { return frameSeconds; }
     void SetTextInput(bool active) override { textInput = active; }
     bool textInput = false;
 };
@@ -61,10 +63,12 @@ public:
 class FakeSystem : public engine::SystemServices {
 public:
     std::vector<std::string> opened;
+    std::string storeWebPage;
     bool OpenUrl(const std::string& url) override {
         opened.push_back(url);
         return true;
     }
+    void SetStoreWebPage(const std::string& page) override { storeWebPage = page; }
     std::string DeviceLanguage() override { return "English"; }
     std::string DeviceRegion() override { return "US"; }
     std::filesystem::path DefaultDataFolder() override { return {}; }
@@ -84,7 +88,8 @@ class TemporaryFolder {
 public:
     TemporaryFolder() {
         std::random_device seed;
-        path = std::filesystem::temp_directory_path() / ("avatar-test-" + std::to_string(seed()) + std::to_string(seed()));
+        path =
+            std::filesystem::temp_directory_path() / ("avatar-test-" + std::to_string(seed()) + std::to_string(seed()));
         std::filesystem::create_directories(path);
     }
     ~TemporaryFolder() {
@@ -107,10 +112,12 @@ struct TestEngine {
     std::unique_ptr<engine::Engine> engine;
 
     // `language` is the device language by English name, as the app facts give it.
-    explicit TestEngine(std::filesystem::path assets = {}, std::string language = "English") {
+    explicit TestEngine(std::filesystem::path assets = {}, std::string language = "English",
+                        engine::PlatformKind platform = engine::PlatformKind::Desktop) {
         engine::EngineOptions options;
         options.assetsFolder = std::move(assets);
         options.facts.language = std::move(language);
+        options.facts.platform = platform;
         options.facts.dataFolder = data.path;
         options.facts.openUrls = false;
         engine = std::make_unique<engine::Engine>(options, Backends());

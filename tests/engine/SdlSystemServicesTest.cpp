@@ -106,5 +106,35 @@ TEST(SdlSystemServices, ClipboardNeedsTheVideoSystem) {
     SDL_free(text);
 }
 
+// What the browser is given; nothing is opened here.
+TEST(SdlSystemServices, TheStoreAppsAddressOfAnAppOpensTheStoresWebPageForIt) {
+    struct Case {
+        const char* name;
+        const char* page;
+        const char* url;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {"the store app's address", "https://store.invalid/apps?id=", "market://details?id=app.avatarmaker.studio",
+         "https://store.invalid/apps?id=app.avatarmaker.studio"},
+        {"with more in the query", "https://store.invalid/apps?id=", "market://details?id=app.one&hl=de",
+         "https://store.invalid/apps?id=app.one&hl=de"},
+        {"no web page set", "", "market://details?id=app.one", "market://details?id=app.one"},
+        {"another store address", "https://store.invalid/apps?id=", "market://search?q=avatar",
+         "market://search?q=avatar"},
+        {"a web address", "https://store.invalid/apps?id=", "https://example.invalid/privacy",
+         "https://example.invalid/privacy"},
+        {"the prefix inside another address", "https://store.invalid/apps?id=",
+         "https://example.invalid/?next=market://details?id=app.one",
+         "https://example.invalid/?next=market://details?id=app.one"},
+    };
+    SdlSystemServices services;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.SetStoreWebPage(c.page);
+        EXPECT_EQ(services.BrowserAddress(c.url), c.opened);
+    }
+}
+
 } // namespace
 } // namespace platform::sdl

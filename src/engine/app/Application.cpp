@@ -15,6 +15,8 @@ void Application::OpenUrl(const std::string& url) {
         log.Write("No program could open " + url);
 }
 
+void Application::SetStoreWebPage(const std::string& page) { system.SetStoreWebPage(page); }
+
 bool Application::SetClipboardText(const std::string& text) { return system.SetClipboardText(text); }
 
 std::tm Application::LocalTime(std::time_t moment) { return localClock.LocalTime(moment); }

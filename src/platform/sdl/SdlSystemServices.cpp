@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <pwd.h>
+#include <string_view>
 #include <unistd.h>
 
 namespace platform::sdl {
@@ -13,6 +14,7 @@ namespace platform::sdl {
 namespace {
 
 constexpr const char* kAppFolderName = "avatar-maker";
+constexpr std::string_view storeAppAddress = "market://details?id=";
 
 struct PreferredLocale {
     std::string language;
@@ -43,7 +45,14 @@ std::filesystem::path HomeFolder() {
 } // namespace
 
 bool SdlSystemServices::OpenUrl(const std::string& url) {
-    return !url.empty() && SDL_OpenURL(url.c_str()) == 0;
+    std::string address = BrowserAddress(url);
+    return !address.empty() && SDL_OpenURL(address.c_str()) == 0;
+}
+
+std::string SdlSystemServices::BrowserAddress(const std::string& url) const {
+    if (storeWebPage.empty() || !url.starts_with(storeAppAddress))
+        return url;
+    return storeWebPage + url.substr(storeAppAddress.size());
 }
 
 std::string SdlSystemServices::DeviceLanguage() { return EnglishLanguageName(FirstPreferredLocale().language); }

@@ -8,7 +8,13 @@ namespace platform::sdl {
 // clipboard. launch::PlatformBackends creates one for the engine, with either display.
 class SdlSystemServices final : public engine::SystemServices {
 public:
+    // Opens BrowserAddress(url): SDL starts the desktop's opener with the address as its one argument,
+    // never through a shell.
     bool OpenUrl(const std::string& url) override;
+    void SetStoreWebPage(const std::string& page) override { storeWebPage = page; }
+    // The address the browser is given for `url`: the store app's address of an app becomes the store's
+    // web page for its identifier (when one is set), since no desktop browser understands "market://".
+    std::string BrowserAddress(const std::string& url) const;
     // From the first of the user's preferred locales.
     std::string DeviceLanguage() override;
     std::string DeviceRegion() override;
@@ -16,6 +22,9 @@ public:
     std::filesystem::path DefaultDataFolder() override;
     // False when there is no clipboard: the video system is not running (headless).
     bool SetClipboardText(const std::string& text) override;
+
+private:
+    std::string storeWebPage;
 };
 
 } // namespace platform::sdl
