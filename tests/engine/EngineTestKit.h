@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/backend/Display.h"
+#include "engine/backend/Network.h"
 #include "engine/backend/SystemServices.h"
 #include "engine/backend/TextRasterizer.h"
 #include "platform/posix/PosixFileSystem.h"
@@ -71,6 +72,38 @@ public:
     bool SetClipboardText(const std::string&) override { return true; }
 };
 
+// A ping whose answer the test gives: not done until `done` is set, then `milliseconds` (negative: failed).
+class FakePing : public engine::Ping {
+public:
+    struct Answer {
+        bool done = false;
+        double milliseconds = -1;
+    };
+    explicit FakePing(std::shared_ptr<Answer> answer) : answer(std::move(answer)) {}
+    bool IsDone() override { return answer->done; }
+    double RoundTripMilliseconds() const override { return answer->done ? answer->milliseconds : -1; }
+
+private:
+    std::shared_ptr<Answer> answer;
+};
+
+// A network in the state the test sets; it records every ping sent and lets the test answer each one.
+class FakeNetwork : public engine::Network {
+public:
+    engine::NetworkReachability reachability = engine::NetworkReachability::NotReachable;
+    struct SentPing {
+        std::string address;
+        std::shared_ptr<FakePing::Answer> answer;
+    };
+    std::vector<SentPing> sent;
+
+    engine::NetworkReachability Reachability() override { return reachability; }
+    std::unique_ptr<engine::Ping> SendPing(const std::string& address) override {
+        sent.push_back({address, std::make_shared<FakePing::Answer>()});
+        return std::make_unique<FakePing>(sent.back().answer);
+    }
+};
+
 // Writes a fixture file as the app replaces files, through the POSIX file system that the app runs on.
 inline void WriteFileAtomically(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
     platform::posix::PosixFileSystem().WriteAtomically(file, bytes);
@@ -100,6 +133,7 @@ struct TestEngine {
     FakeDisplay display;
     FakeText text;
     FakeSystem system;
+    FakeNetwork network;
     platform::posix::PosixFileSystem files;
     platform::posix::PosixLocalClock localClock;
     TemporaryFolder data;
@@ -117,7 +151,7 @@ struct TestEngine {
         engine->Log().SetEcho(false);
         engine->Log().AddSink([this](const std::string& line) { log.push_back(line); });
     }
-    engine::EngineBackends Backends() { return {display, text, system, files, localClock}; }
+    engine::EngineBackends Backends() { return {display, text, system, files, localClock, network}; }
     engine::Engine& operator*() { return *engine; }
     engine::Engine* operator->() { return engine.get(); }
     void Frames(int n) {
