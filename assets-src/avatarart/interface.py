@@ -230,6 +230,14 @@ def _more(d):
         d.circle(x, 64, 12, fill=PLUM)
 
 
+def _privacy(d):
+    """A shield with a keyhole: the privacy settings."""
+    d.path("M64 16 L102 30 L102 60 C102 86 86 104 64 114 C42 104 26 86 26 60 L26 30 Z", fill="none", stroke=PLUM,
+           stroke_width=10, stroke_linejoin="round")
+    d.circle(64, 56, 11, fill=PLUM)
+    d.path("M58 60 L70 60 L73 84 L55 84 Z", fill=PLUM, stroke=PLUM, stroke_width=3, stroke_linejoin="round")
+
+
 def pictogram(name):
     """A 128 x 128 button pictogram in plum on transparency."""
     d = Drawing()
@@ -253,6 +261,7 @@ PICTOGRAMS = {
     "video": _video,
     "game": _game,
     "more": _more,
+    "privacy": _privacy,
 }
 
 

@@ -28,7 +28,7 @@ ScriptRun RunScript(const TemporaryFolder& folder, const std::string& lines, con
     std::filesystem::path script = folder.path / "script.txt";
     std::ofstream(script) << lines;
     std::filesystem::path errors = folder.path / "errors.txt";
-    std::string command = std::string("'") + AVATAR_MAKER_BINARY + "' --headless --seed 1 --data-dir '" +
+    std::string command = std::string("'") + AVATAR_MAKER_BINARY + "' --headless --seed 1 --region US --data-dir '" +
                           (folder.path / "data").string() + "' --log '" + (folder.path / "log.txt").string() +
                           "' --script '" + script.string() + "' " + extraOptions + " >/dev/null 2>'" + errors.string() +
                           "'";

@@ -8,8 +8,10 @@
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixLocalClock.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
@@ -112,6 +114,29 @@ inline void WriteFileAtomically(const std::filesystem::path& file, std::string_v
     platform::posix::PosixFileSystem().WriteAtomically(file, text);
 }
 
+// Sets (or, with nullopt, removes) an environment variable for the life of the object.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, std::optional<std::string> value) : name(name) {
+        if (const char* old = std::getenv(name))
+            previous = old;
+        Assign(value);
+    }
+    ~ScopedVariable() { Assign(previous); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    void Assign(const std::optional<std::string>& value) {
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    const char* name;
+    std::optional<std::string> previous;
+};
+
 // A folder under the system's temporary folder, removed with the object.
 class TemporaryFolder {
 public:
@@ -145,6 +170,8 @@ struct TestEngine {
         engine::EngineOptions options;
         options.assetsFolder = std::move(assets);
         options.facts.language = std::move(language);
+        // As the fake system reports: a region whose users are not asked for consent.
+        options.facts.region = system.DeviceRegion();
         options.facts.dataFolder = data.path;
         options.facts.openUrls = false;
         engine = std::make_unique<engine::Engine>(options, Backends());
