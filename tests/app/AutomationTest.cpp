@@ -160,7 +160,7 @@ TEST(Automation, HelpListsEveryOptionAndScriptLineWithoutTouchingTheDataFolder) 
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::string help = engine::ReadFileText(out).value_or("");
     for (const char* entry : {"--headless", "--screen WxH[@DPI]", "--set KEY=VALUE", "--gallery-dir DIR",
-                              "--script FILE", "tap-object NAME [K]", "dump-scene FILE", "quit"})
+                              "--script FILE", "--network STATE", "tap-object NAME [K]", "dump-scene FILE", "quit"})
         EXPECT_NE(help.find(entry), std::string::npos) << entry;
     EXPECT_EQ(help.rfind("Usage: avatar-maker", 0), 0u) << "nothing is logged before the help";
     EXPECT_FALSE(std::filesystem::exists(folder.path / "xdg"));
