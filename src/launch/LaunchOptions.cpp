@@ -33,16 +33,23 @@ void ParseScreen(const std::string& text, LaunchOptions& options) {
         throw OptionError("--screen: '" + text + "' is not a usable screen");
 }
 
+// The value that `word` names among `choices`; `expected` lists the words for the message.
+template <class Value>
+Value ParseChoice(const std::string& option, const std::string& word, const std::map<std::string, Value>& choices,
+                  const char* expected) {
+    auto found = choices.find(word);
+    if (found == choices.end())
+        throw OptionError(option + ": expected " + expected + ", not '" + word + "'");
+    return found->second;
+}
+
 engine::PlatformKind ParsePlatform(const std::string& name) {
     static const std::map<std::string, engine::PlatformKind> platforms = {
         {"desktop", engine::PlatformKind::Desktop},
         {"android", engine::PlatformKind::Android},
         {"ios", engine::PlatformKind::Ios},
     };
-    auto found = platforms.find(name);
-    if (found == platforms.end())
-        throw OptionError("--platform: expected desktop, android or ios, not '" + name + "'");
-    return found->second;
+    return ParseChoice("--platform", name, platforms, "desktop, android or ios");
 }
 
 std::string ParseRegion(const std::string& text) {
@@ -58,10 +65,7 @@ engine::NetworkReachability ParseNetwork(const std::string& name) {
         {"carrier", engine::NetworkReachability::ReachableViaCarrierDataNetwork},
         {"none", engine::NetworkReachability::NotReachable},
     };
-    auto found = states.find(name);
-    if (found == states.end())
-        throw OptionError("--network: expected lan, carrier or none, not '" + name + "'");
-    return found->second;
+    return ParseChoice("--network", name, states, "lan, carrier or none");
 }
 
 } // namespace
