@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-pil python3-fonttools librsvg2-bin
   fonts-noto-core fonts-noto-cjk
-  xvfb xauth
+  xvfb xauth iproute2
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include "engine/backend/TextRasterizer.h"
 #include "localization/Local.h"
 #include "platform/headless/HeadlessDisplay.h"
+#include "platform/net/DesktopNetwork.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixLocalClock.h"
 #include "platform/sdl/SdlSystemServices.h"
@@ -38,9 +39,11 @@ int main(int argc, char** argv) {
         platform::sdl::SdlSystemServices system;
         platform::posix::PosixFileSystem files;
         platform::posix::PosixLocalClock localClock;
+        // The tool sends nothing.
+        platform::net::DesktopNetwork network(engine::NetworkReachability::NotReachable, 0);
         engine::EngineOptions options;
         options.assetsFolder = root / "assets";
-        engine::Engine engine(options, {display, text, system, files, localClock});
+        engine::Engine engine(options, {display, text, system, files, localClock, network});
         localization::Local::getInstance(engine).generateKeys(root);
     } catch (const std::exception& e) {
         std::cerr << "generate-keys: " << e.what() << "\n";

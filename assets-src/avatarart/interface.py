@@ -243,6 +243,12 @@ def _social(d):
            "C18 80 14 70 14 60 C14 38 32 20 64 20 Z", fill="none", stroke=PLUM, stroke_width=10,
            stroke_linejoin="round")
     heart(d, 64, 62, 22, fill=PLUM)
+def _privacy(d):
+    """A shield with a keyhole: the privacy settings."""
+    d.path("M64 16 L102 30 L102 60 C102 86 86 104 64 114 C42 104 26 86 26 60 L26 30 Z", fill="none", stroke=PLUM,
+           stroke_width=10, stroke_linejoin="round")
+    d.circle(64, 56, 11, fill=PLUM)
+    d.path("M58 60 L70 60 L73 84 L55 84 Z", fill=PLUM, stroke=PLUM, stroke_width=3, stroke_linejoin="round")
 
 
 def pictogram(name):
@@ -270,6 +276,7 @@ PICTOGRAMS = {
     "more": _more,
     "apps": _apps,
     "social": _social,
+    "privacy": _privacy,
 }
 
 

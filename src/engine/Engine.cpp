@@ -9,9 +9,9 @@
 namespace engine {
 
 Engine::Engine(EngineOptions options, EngineBackends backends)
-    : display(backends.display), text(backends.text), files(backends.files), screen(display, files),
-      application(options.facts, backends.system, backends.localClock, log), random(options.seed),
-      resources(options.assetsFolder), settings(options.facts.dataFolder, files),
+    : display(backends.display), text(backends.text), files(backends.files), network(backends.network),
+      screen(display, files), application(options.facts, backends.system, backends.localClock, log),
+      random(options.seed), resources(options.assetsFolder), settings(options.facts.dataFolder, files),
       tasks([this](const std::string& line) { log.Write(line); }),
       scene(std::make_unique<SceneGraph>(*this, log, tasks)), events(std::make_unique<EventSystem>(*this)) {}
 

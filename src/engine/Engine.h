@@ -24,6 +24,7 @@ class Display;
 class EventSystem;
 class FileSystem;
 class LocalClock;
+class Network;
 class SystemServices;
 class TextRasterizer;
 
@@ -41,6 +42,7 @@ struct EngineBackends {
     SystemServices& system;
     FileSystem& files;
     LocalClock& localClock;
+    Network& network;
 };
 
 // One running engine: its scene, clock, input, resources, stored settings, screen and app facts. There
@@ -91,6 +93,8 @@ public:
     Display& GetDisplay() { return display; }
     // Replaces files durably: a crash leaves the old or the new file, never a part of one.
     FileSystem& Files() { return files; }
+    // How the device is connected, and the ping.
+    Network& GetNetwork() { return network; }
 
 private:
     void HandleEvents();
@@ -99,6 +103,7 @@ private:
     Display& display;
     TextRasterizer& text;
     FileSystem& files;
+    Network& network;
     DebugLog log;
     Time time;
     Input input;

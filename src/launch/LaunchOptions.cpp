@@ -1,5 +1,7 @@
 #include "launch/LaunchOptions.h"
 
+#include "platform/LocaleNames.h"
+
 #include <charconv>
 #include <functional>
 #include <map>
@@ -31,16 +33,39 @@ void ParseScreen(const std::string& text, LaunchOptions& options) {
         throw OptionError("--screen: '" + text + "' is not a usable screen");
 }
 
+// The value that `word` names among `choices`; `expected` lists the words for the message.
+template <class Value>
+Value ParseChoice(const std::string& option, const std::string& word, const std::map<std::string, Value>& choices,
+                  const char* expected) {
+    auto found = choices.find(word);
+    if (found == choices.end())
+        throw OptionError(option + ": expected " + expected + ", not '" + word + "'");
+    return found->second;
+}
+
 engine::PlatformKind ParsePlatform(const std::string& name) {
     static const std::map<std::string, engine::PlatformKind> platforms = {
         {"desktop", engine::PlatformKind::Desktop},
         {"android", engine::PlatformKind::Android},
         {"ios", engine::PlatformKind::Ios},
     };
-    auto found = platforms.find(name);
-    if (found == platforms.end())
-        throw OptionError("--platform: expected desktop, android or ios, not '" + name + "'");
-    return found->second;
+    return ParseChoice("--platform", name, platforms, "desktop, android or ios");
+}
+
+std::string ParseRegion(const std::string& text) {
+    std::string region = platform::RegionCode(text);
+    if (region.empty())
+        throw OptionError("--region: expected a region code of two letters (DE, US, ...), not '" + text + "'");
+    return region;
+}
+
+engine::NetworkReachability ParseNetwork(const std::string& name) {
+    static const std::map<std::string, engine::NetworkReachability> states = {
+        {"lan", engine::NetworkReachability::ReachableViaLocalAreaNetwork},
+        {"carrier", engine::NetworkReachability::ReachableViaCarrierDataNetwork},
+        {"none", engine::NetworkReachability::NotReachable},
+    };
+    return ParseChoice("--network", name, states, "lan, carrier or none");
 }
 
 } // namespace
@@ -53,7 +78,7 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& arguments) {
         {"--data-dir", [&](const std::string& v) { options.dataFolder = v; }},
         {"--assets", [&](const std::string& v) { options.assetsFolder = v; }},
         {"--language", [&](const std::string& v) { options.language = v; }},
-        {"--region", [&](const std::string& v) { options.region = v; }},
+        {"--region", [&](const std::string& v) { options.region = ParseRegion(v); }},
         {"--platform", [&](const std::string& v) { options.platform = ParsePlatform(v); }},
         {"--set",
          [&](const std::string& v) {
@@ -69,6 +94,7 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& arguments) {
                  throw OptionError("--gallery-access: expected authorised, denied or restricted, not '" + v + "'");
              options.galleryAccess = *status;
          }},
+        {"--network", [&](const std::string& v) { options.network = ParseNetwork(v); }},
         {"--seed", [&](const std::string& v) { options.seed = ParseNumber<uint32_t>(v, "--seed"); }},
         {"--log", [&](const std::string& v) { options.logFile = v; }},
         {"--script", [&](const std::string& v) { options.scriptFile = v; }},
@@ -97,13 +123,15 @@ const char* LaunchOptions::Usage() {
            "  --data-dir DIR           the app's data folder (default: the per-user data folder)\n"
            "  --assets DIR             the built-in resources (default: next to the binary)\n"
            "  --language NAME          device language by English name (German, Ukrainian, ...)\n"
-           "  --region CC              device region, two letters\n"
+           "  --region CC              device region, two letters (default: the locale's)\n"
            "  --platform NAME          desktop | android | ios: the platform the app behaves as\n"
            "  --set KEY=VALUE          override a scene value (Component.field); unknown keys are errors\n"
            "  --gallery-dir DIR        the desktop's photo gallery (default: XDG Pictures/avatar-maker);\n"
            "                           pictures for the background are picked from it (default: XDG Pictures)\n"
            "  --gallery-access STATUS  the gallery's answer to an access request: authorised (default),\n"
            "                           denied or restricted\n"
+           "  --network STATE          how the device is connected: lan, carrier (mobile data only) or none\n"
+           "                           (default: as the network interfaces show)\n"
            "  --seed N                 seed of the random numbers\n"
            "  --log FILE               also write the debug log to FILE\n"
            "  --script FILE            run the script, then exit (lines below)\n"

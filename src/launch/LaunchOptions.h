@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/Application.h"
+#include "engine/backend/Network.h"
 #include "platform/services/GalleryAccessStatus.h"
 
 #include <cstdint>
@@ -28,10 +29,12 @@ struct LaunchOptions {
     std::filesystem::path dataFolder;   // empty: the platform's per-user data folder
     std::filesystem::path assetsFolder; // empty: next to the binary, then the installed folder
     std::string language;               // empty: the device's
-    std::string region;                 // empty: the device's
+    std::string region;                 // two capital letters; empty: the device's
     engine::PlatformKind platform = engine::PlatformKind::Desktop;
     std::vector<std::string> sceneValues; // "Component.field=value", applied in order
     std::filesystem::path galleryFolder;  // empty: the XDG Pictures folder
+    // How the device is connected; empty: as the desktop's network interfaces show.
+    std::optional<engine::NetworkReachability> network;
     // What the desktop gallery answers to an access request (tests make it denied or restricted).
     platform::GalleryAccessStatus galleryAccess = platform::GalleryAccessStatus::Authorised;
     std::optional<uint32_t> seed;

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessDisplay.h"
+#include "platform/net/DesktopNetwork.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixLocalClock.h"
 #include "platform/sdl/FontSet.h"
@@ -18,6 +19,10 @@
 namespace launch {
 
 namespace {
+
+// Where pings go over TCP when the kernel gives no ICMP datagram sockets: the ping's target is a name
+// server, which takes TCP on the DNS port, and any other host answers there too (with a refusal).
+constexpr uint16_t pingFallbackPort = 53;
 
 // The subset fonts the build writes into the assets; a tree built without the generated assets falls
 // back to the same families installed on the system.
@@ -59,13 +64,16 @@ PlatformBackends::PlatformBackends(PlatformBackends&&) noexcept = default;
 PlatformBackends& PlatformBackends::operator=(PlatformBackends&&) noexcept = default;
 PlatformBackends::~PlatformBackends() = default;
 
-engine::EngineBackends PlatformBackends::ForEngine() const { return {*display, *text, *system, *files, *localClock}; }
+engine::EngineBackends PlatformBackends::ForEngine() const {
+    return {*display, *text, *system, *files, *localClock, *network};
+}
 
 PlatformBackends CreatePlatformBackends(const LaunchOptions& options) {
     PlatformBackends backends;
     backends.system = std::make_unique<platform::sdl::SdlSystemServices>();
     backends.files = std::make_unique<platform::posix::PosixFileSystem>();
     backends.localClock = std::make_unique<platform::posix::PosixLocalClock>();
+    backends.network = std::make_unique<platform::net::DesktopNetwork>(options.network, pingFallbackPort);
     engine::ScreenMetrics metrics{options.screenWidth, options.screenHeight, options.screenDpi};
     if (options.headless)
         backends.display = std::make_unique<platform::headless::HeadlessDisplay>(metrics);

@@ -9,6 +9,7 @@ namespace engine {
 class Display;
 class FileSystem;
 class LocalClock;
+class Network;
 class SystemServices;
 class TextRasterizer;
 struct EngineBackends;
@@ -24,12 +25,13 @@ namespace launch {
 
 // The implementations of the platform's interfaces for this desktop build, which CreatePlatformBackends
 // picks, the only place that does. What the engine runs on: an SDL window or the headless display, the
-// SDL text rasterizer with the fonts of the assets, the SDL system services, and the POSIX files and
-// local clock. The native services that the scene hands to its components: the desktop gallery to pick
-// from (whose dialogs a headless run never opens), the gallery the export saves into (the --gallery-dir
-// folder, else the XDG Pictures folder's "avatar-maker") with its access request, the in-app share
-// sheet and alert, and, for --platform android or ios, the simulated advertising SDK. The session owns
-// them until the engine and its scene are gone.
+// SDL text rasterizer with the fonts of the assets, the SDL system services, the POSIX files and local
+// clock, and the desktop's network (its interfaces or the state --network simulates, and its ping). The
+// native services that the scene hands to its components: the desktop gallery to pick from (whose dialogs
+// a headless run never opens), the gallery the export saves into (the --gallery-dir folder, else the XDG
+// Pictures folder's "avatar-maker") with its access request, the in-app share sheet and alert, and, for
+// --platform android or ios, the simulated advertising SDK. The session owns them until the engine and its
+// scene are gone.
 struct PlatformBackends {
     PlatformBackends();
     PlatformBackends(PlatformBackends&&) noexcept;
@@ -44,6 +46,7 @@ struct PlatformBackends {
     std::unique_ptr<engine::TextRasterizer> text;
     std::unique_ptr<engine::FileSystem> files;
     std::unique_ptr<engine::LocalClock> localClock;
+    std::unique_ptr<engine::Network> network;
     platform::NativeServices services;
     // The desktop gallery behind services.galleryPicker and services.galleryAccess, which the automation
     // answers for the user (gallery-pick, gallery-access ...).

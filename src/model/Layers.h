@@ -127,6 +127,12 @@ public:
     // FIXME: the advertising glue fills these; the save-and-load menu calls them around its panel.
     void ShowBanner() {}
     void HideBanner() {}
+    // Starts advertising; the consent step calls it each time it finishes, so again after a new answer.
+    // FIXME: the advertising glue adds the first banner and interstitial requests here.
+    void StartAds() {
+        startAds = true;
+        Log("Ads started");
+    }
 
     // Image export (LayersExport.cpp): the menu's export and share buttons call ExportAvatar and
     // ShareAvatar, which hand this hub to the export that the scene sets here. The export sits above the

@@ -154,7 +154,7 @@ engine::Task MenuController::MenuButtonTask() {
 }
 
 void MenuController::OnFrame() {
-    if (!GetEngine().GetInput().GetKeyDown(engine::Key::Escape))
+    if (!GetEngine().GetInput().GetKeyDown(engine::Key::Escape) || IsShown(consentPanel))
         return;
     if (IsShown(ratingPanel) && cancelRating)
         cancelRating();

@@ -31,6 +31,8 @@ public:
     engine::GameObject* unlockPanel = nullptr;
     engine::GameObject* miniGame = nullptr;
     engine::GameObject* moreButton = nullptr;
+    // The consent question: while it shows, the back key does nothing, since the ads wait for its answer.
+    engine::GameObject* consentPanel = nullptr;
     int userAge = 12;
     bool save = false;
     int slotsCount = 10;

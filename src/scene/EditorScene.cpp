@@ -1,5 +1,6 @@
 #include "scene/EditorScene.h"
 
+#include "ads/InternetChecker.h"
 #include "engine/Engine.h"
 #include "engine/automation/SceneValues.h"
 #include "engine/gui/Button.h"
@@ -10,6 +11,8 @@
 #include "engine/gui/kit/Widgets.h"
 #include "model/Layers.h"
 #include "platform/services/NativeServices.h"
+#include "saveload/MenuController.h"
+#include "scene/ConsentPanelBuilder.h"
 #include "scene/EditorLayout.h"
 #include "scene/ExportOverlayBuilder.h"
 #include "scene/GalleryPanelBuilder.h"
@@ -121,6 +124,13 @@ ui::TableViewController& BuildGrid(engine::Engine& engine, GameObject& root, Int
     return table;
 }
 
+// The connectivity probe, on an object of its own. It pings nothing until its address is set.
+void BuildInternetChecker(engine::Engine& engine, GameObject& root, engine::SceneValues& values) {
+    GameObject& object = engine.CreateObject("InternetChecker", &root);
+    auto& checker = object.AddComponent<ads::InternetChecker>();
+    values.Bind("InternetChecker.pingAddress", checker.pingAddress);
+}
+
 void BindValues(engine::SceneValues& values, EditorScene& scene) {
     values.Bind("TabViewController.padding", scene.tabViewController->padding);
     values.Bind("TabViewController.iconsSize", scene.tabViewController->iconsSize);
@@ -190,13 +200,19 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     // The unlock panel first: the slot window's controller hides it with the back key.
     UnlockPanelBuilder::Build(root, art, layers);
     MenuPanelBuilder menu = MenuPanelBuilder::Build(engine, root, avatarArea, art, layers);
-    saveload::MenuController& controller = SlotWindowBuilder::Build(engine, root, art, layers, menu);
+    saveload::MenuController& menuController = SlotWindowBuilder::Build(engine, root, art, layers, menu);
     GalleryPanelBuilder::Build(engine, root, art, layers, services.galleryPicker.get());
+    // Over the other panels: the question comes before anything else, and shows over the menu when asked again.
+    ConsentPanelBuilder consent = ConsentPanelBuilder::Build(engine, root, art, layers, values);
+    menuController.consentPanel = consent.panel;
+    BuildInternetChecker(engine, root, values);
     BindValues(values, scene);
     // After the rest, so that the export's overlay and dialogs cover it.
     TransparencyCapture& capture = ExportOverlayBuilder::Build(engine, root, layers, services, values, art, menu);
     // The rating panel opens only once the export's alert has been answered, over whatever is left.
-    RatingPanelBuilder::Build(root, avatarArea, art, menu, controller, capture, *scene.theme, values);
+    RatingPanelBuilder::Build(root, avatarArea, art, menu, menuController, capture, *scene.theme, values);
+    // The privacy settings end the menu, after the avatar's operations.
+    consent.AddMenuButton(menu, art);
     return scene;
 }
 

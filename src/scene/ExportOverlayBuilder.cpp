@@ -80,17 +80,6 @@ engine::GameObject& BuildOverlay(engine::Engine& engine, engine::GameObject& can
     return modal.Shade();
 }
 
-// A menu button named after the hub operation it calls, its label localised by the key `labelKey`.
-void AddMenuButton(MenuPanelBuilder& menu, engine::GameObject& canvas, const std::string& name,
-                   const std::string& labelKey, const std::string& text, std::shared_ptr<engine::Sprite> icon,
-                   std::function<void()> action) {
-    engine::Button& button = menu.AddButton(name, text, std::move(icon), std::move(action));
-    if (engine::GameObject* label = button.Object().FindChild("Text")) {
-        label->SetName(labelKey);
-        SceneText::Localise(canvas, *label);
-    }
-}
-
 void BindValues(engine::SceneValues& values, TransparencyCapture& capture) {
     values.Bind("TransparencyCapture.ANDROIDstoreLink", capture.ANDROIDstoreLink);
     values.Bind("TransparencyCapture.IOSstoreLink", capture.IOSstoreLink);
@@ -105,10 +94,8 @@ TransparencyCapture& ExportOverlayBuilder::Build(engine::Engine& engine, engine:
                                                  engine::SceneValues& values, InterfaceArt& art,
                                                  MenuPanelBuilder& menu) {
     model::Layers* hub = &layers;
-    AddMenuButton(menu, canvas, "ExportAvatar", "exportbutton", "Export", art.Get("icon_export"),
-                  [hub] { hub->ExportAvatar(); });
-    AddMenuButton(menu, canvas, "ShareAvatar", "sharebutton", "Share", art.Get("icon_share"),
-                  [hub] { hub->ShareAvatar(); });
+    menu.AddButton("ExportAvatar", "exportbutton", "Export", art.Get("icon_export"), [hub] { hub->ExportAvatar(); });
+    menu.AddButton("ShareAvatar", "sharebutton", "Share", art.Get("icon_share"), [hub] { hub->ShareAvatar(); });
     engine::GameObject& object = engine.CreateObject("TransparencyCapture", &canvas);
     auto& capture = object.AddComponent<TransparencyCapture>();
     object.AddComponent<Screenshoter>();

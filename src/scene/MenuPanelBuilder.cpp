@@ -88,4 +88,15 @@ engine::Button& MenuPanelBuilder::AddButton(const std::string& name, const std::
     return button;
 }
 
+engine::Button& MenuPanelBuilder::AddButton(const std::string& name, const std::string& labelKey,
+                                            const std::string& text, std::shared_ptr<engine::Sprite> icon,
+                                            std::function<void()> onClick) {
+    engine::Button& button = AddButton(name, text, std::move(icon), std::move(onClick));
+    if (engine::GameObject* label = button.Object().FindChild("Text")) {
+        label->SetName(labelKey);
+        SceneText::Localise(*sceneRoot, *label);
+    }
+    return button;
+}
+
 } // namespace scene

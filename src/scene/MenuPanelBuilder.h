@@ -39,6 +39,10 @@ public:
     // key of the string tables the label shows the key's text, else `text`.
     engine::Button& AddButton(const std::string& name, const std::string& text, std::shared_ptr<engine::Sprite> icon,
                               std::function<void()> onClick);
+    // Appends a button (as AddButton) named after the operation or field it stands for, whose label is
+    // localised by the key `labelKey` and so named after it.
+    engine::Button& AddButton(const std::string& name, const std::string& labelKey, const std::string& text,
+                              std::shared_ptr<engine::Sprite> icon, std::function<void()> onClick);
 
 private:
     engine::GameObject* sceneRoot = nullptr;

@@ -26,6 +26,8 @@ public:
         options.assetsFolder = AVATAR_ASSETS_DIR;
         options.seed = 1;
         options.logFile = (data.path / "log.txt").string();
+        // A region whose users are not asked for consent, so that the editor starts bare.
+        options.region = "US";
         adjust(options);
         Start();
     }

@@ -28,7 +28,7 @@ ScriptRun RunScript(const TemporaryFolder& folder, const std::string& lines, con
     std::filesystem::path script = folder.path / "script.txt";
     std::ofstream(script) << lines;
     std::filesystem::path errors = folder.path / "errors.txt";
-    std::string command = std::string("'") + AVATAR_MAKER_BINARY + "' --headless --seed 1 --data-dir '" +
+    std::string command = std::string("'") + AVATAR_MAKER_BINARY + "' --headless --seed 1 --region US --data-dir '" +
                           (folder.path / "data").string() + "' --log '" + (folder.path / "log.txt").string() +
                           "' --script '" + script.string() + "' " + extraOptions + " >/dev/null 2>'" + errors.string() +
                           "'";
@@ -160,7 +160,7 @@ TEST(Automation, HelpListsEveryOptionAndScriptLineWithoutTouchingTheDataFolder) 
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::string help = engine::ReadFileText(out).value_or("");
     for (const char* entry : {"--headless", "--screen WxH[@DPI]", "--set KEY=VALUE", "--gallery-dir DIR",
-                              "--script FILE", "tap-object NAME [K]", "dump-scene FILE", "quit"})
+                              "--script FILE", "--network STATE", "tap-object NAME [K]", "dump-scene FILE", "quit"})
         EXPECT_NE(help.find(entry), std::string::npos) << entry;
     EXPECT_EQ(help.rfind("Usage: avatar-maker", 0), 0u) << "nothing is logged before the help";
     EXPECT_FALSE(std::filesystem::exists(folder.path / "xdg"));

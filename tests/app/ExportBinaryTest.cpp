@@ -52,10 +52,10 @@ TEST(ExportBinary, AScriptedExportLeavesOnePictureInTheGalleryFolderAndAnAlertTh
                                                  "frames 2\n"
                                                  "dump-scene "
                                               << (folder.path / "after.json").string() << "\n";
-    int status =
-        RunBinary({"--headless", "--screen", "540x960@240", "--assets", apptest::ExportCatalogue().folder.path.string(),
-                   "--data-dir", (folder.path / "data").string(), "--gallery-dir", gallery.string(), "--log",
-                   (folder.path / "log.txt").string(), "--script", (folder.path / "script.txt").string()});
+    int status = RunBinary({"--headless", "--screen", "540x960@240", "--region", "US", "--assets",
+                            apptest::ExportCatalogue().folder.path.string(), "--data-dir",
+                            (folder.path / "data").string(), "--gallery-dir", gallery.string(), "--log",
+                            (folder.path / "log.txt").string(), "--script", (folder.path / "script.txt").string()});
     ASSERT_EQ(status, 0);
 
     std::vector<std::filesystem::path> pictures;

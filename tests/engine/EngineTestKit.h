@@ -2,13 +2,16 @@
 
 #include "engine/Engine.h"
 #include "engine/backend/Display.h"
+#include "engine/backend/Network.h"
 #include "engine/backend/SystemServices.h"
 #include "engine/backend/TextRasterizer.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixLocalClock.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
@@ -75,6 +78,38 @@ public:
     bool SetClipboardText(const std::string&) override { return true; }
 };
 
+// A ping whose answer the test gives: not done until `done` is set, then `milliseconds` (negative: failed).
+class FakePing : public engine::Ping {
+public:
+    struct Answer {
+        bool done = false;
+        double milliseconds = -1;
+    };
+    explicit FakePing(std::shared_ptr<Answer> answer) : answer(std::move(answer)) {}
+    bool IsDone() override { return answer->done; }
+    double RoundTripMilliseconds() const override { return answer->done ? answer->milliseconds : -1; }
+
+private:
+    std::shared_ptr<Answer> answer;
+};
+
+// A network in the state the test sets; it records every ping sent and lets the test answer each one.
+class FakeNetwork : public engine::Network {
+public:
+    engine::NetworkReachability reachability = engine::NetworkReachability::NotReachable;
+    struct SentPing {
+        std::string address;
+        std::shared_ptr<FakePing::Answer> answer;
+    };
+    std::vector<SentPing> sent;
+
+    engine::NetworkReachability Reachability() override { return reachability; }
+    std::unique_ptr<engine::Ping> SendPing(const std::string& address) override {
+        sent.push_back({address, std::make_shared<FakePing::Answer>()});
+        return std::make_unique<FakePing>(sent.back().answer);
+    }
+};
+
 // Writes a fixture file as the app replaces files, through the POSIX file system that the app runs on.
 inline void WriteFileAtomically(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
     platform::posix::PosixFileSystem().WriteAtomically(file, bytes);
@@ -82,6 +117,29 @@ inline void WriteFileAtomically(const std::filesystem::path& file, std::span<con
 inline void WriteFileAtomically(const std::filesystem::path& file, std::string_view text) {
     platform::posix::PosixFileSystem().WriteAtomically(file, text);
 }
+
+// Sets (or, with nullopt, removes) an environment variable for the life of the object.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, std::optional<std::string> value) : name(name) {
+        if (const char* old = std::getenv(name))
+            previous = old;
+        Assign(value);
+    }
+    ~ScopedVariable() { Assign(previous); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    void Assign(const std::optional<std::string>& value) {
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    const char* name;
+    std::optional<std::string> previous;
+};
 
 // A folder under the system's temporary folder, removed with the object.
 class TemporaryFolder {
@@ -105,6 +163,7 @@ struct TestEngine {
     FakeDisplay display;
     FakeText text;
     FakeSystem system;
+    FakeNetwork network;
     platform::posix::PosixFileSystem files;
     platform::posix::PosixLocalClock localClock;
     TemporaryFolder data;
@@ -118,13 +177,15 @@ struct TestEngine {
         options.assetsFolder = std::move(assets);
         options.facts.language = std::move(language);
         options.facts.platform = platform;
+        // As the fake system reports: a region whose users are not asked for consent.
+        options.facts.region = system.DeviceRegion();
         options.facts.dataFolder = data.path;
         options.facts.openUrls = false;
         engine = std::make_unique<engine::Engine>(options, Backends());
         engine->Log().SetEcho(false);
         engine->Log().AddSink([this](const std::string& line) { log.push_back(line); });
     }
-    engine::EngineBackends Backends() { return {display, text, system, files, localClock}; }
+    engine::EngineBackends Backends() { return {display, text, system, files, localClock, network}; }
     engine::Engine& operator*() { return *engine; }
     engine::Engine* operator->() { return engine.get(); }
     void Frames(int n) {

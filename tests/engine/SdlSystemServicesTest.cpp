@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlSystemServices.h"
 
+#include "EngineTestKit.h"
 #include "platform/sdl/SdlDisplay.h"
 
 #include <SDL.h>
@@ -12,28 +13,7 @@
 namespace platform::sdl {
 namespace {
 
-// Sets (or, with nullopt, removes) an environment variable for the life of the object.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, std::optional<std::string> value) : name(name) {
-        if (const char* old = std::getenv(name))
-            previous = old;
-        Assign(value);
-    }
-    ~ScopedVariable() { Assign(previous); }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    void Assign(const std::optional<std::string>& value) {
-        if (value)
-            setenv(name, value->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    const char* name;
-    std::optional<std::string> previous;
-};
+using enginetest::ScopedVariable;
 
 TEST(SdlSystemServices, NamesTheUsersLocaleLanguageInEnglishWithItsRegion) {
     struct Case {
