@@ -9,7 +9,7 @@
 namespace engine {
 
 Engine::Engine(EngineOptions options, EngineBackends backends)
-    : display(backends.display), text(backends.text), files(backends.files), screen(display, files),
+    : display(backends.display), text(backends.text), files(backends.files), web(backends.web), screen(display, files),
       application(options.facts, backends.system, backends.localClock, log), random(options.seed),
       resources(options.assetsFolder), settings(options.facts.dataFolder, files),
       tasks([this](const std::string& line) { log.Write(line); }),
@@ -56,6 +56,7 @@ void Engine::RunFrame() {
         scene->CallFixedSteps();
     scene->CallFirstFrames();
     scene->CallFrames();
+    web.DeliverFinished();
     tasks.ResumeDue();
     scene->CallAfterFrames();
 

@@ -8,6 +8,7 @@
 #include "engine/gui/DrawList.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/Input.h"
+#include "engine/net/WebDownloads.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneGraph.h"
@@ -23,6 +24,7 @@ namespace engine {
 class Display;
 class EventSystem;
 class FileSystem;
+class HttpClient;
 class LocalClock;
 class SystemServices;
 class TextRasterizer;
@@ -41,14 +43,15 @@ struct EngineBackends {
     SystemServices& system;
     FileSystem& files;
     LocalClock& localClock;
+    HttpClient& web;
 };
 
 // One running engine: its scene, clock, input, resources, stored settings, screen and app facts. There
 // is no process-wide state: components reach all of it through their object, so that several engines can
 // run side by side (tests do). RunFrame runs one frame in this order: input and events; the fixed steps
-// due; first-frame calls of new components; every-frame calls; resumed tasks and delayed calls;
-// after-update calls; layout and drawing; overlay calls; end-of-frame waits; presenting; deferred
-// destroys; saving changed settings.
+// due; first-frame calls of new components; every-frame calls; finished downloads handed over; resumed
+// tasks and delayed calls; after-update calls; layout and drawing; overlay calls; end-of-frame waits;
+// presenting; deferred destroys; saving changed settings.
 class Engine {
 public:
     Engine(EngineOptions options, EngineBackends backends);
@@ -91,6 +94,8 @@ public:
     Display& GetDisplay() { return display; }
     // Replaces files durably: a crash leaves the old or the new file, never a part of one.
     FileSystem& Files() { return files; }
+    // Downloads on worker threads whose results arrive in the task phase of a later frame.
+    WebDownloads& Web() { return web; }
 
 private:
     void HandleEvents();
@@ -99,6 +104,7 @@ private:
     Display& display;
     TextRasterizer& text;
     FileSystem& files;
+    WebDownloads web;
     DebugLog log;
     Time time;
     Input input;

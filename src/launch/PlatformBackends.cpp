@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessDisplay.h"
+#include "platform/net/CurlHttpClient.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixLocalClock.h"
 #include "platform/sdl/FontSet.h"
@@ -49,13 +50,16 @@ PlatformBackends::PlatformBackends(PlatformBackends&&) noexcept = default;
 PlatformBackends& PlatformBackends::operator=(PlatformBackends&&) noexcept = default;
 PlatformBackends::~PlatformBackends() = default;
 
-engine::EngineBackends PlatformBackends::ForEngine() const { return {*display, *text, *system, *files, *localClock}; }
+engine::EngineBackends PlatformBackends::ForEngine() const {
+    return {*display, *text, *system, *files, *localClock, *web};
+}
 
 PlatformBackends CreatePlatformBackends(const LaunchOptions& options) {
     PlatformBackends backends;
     backends.system = std::make_unique<platform::sdl::SdlSystemServices>();
     backends.files = std::make_unique<platform::posix::PosixFileSystem>();
     backends.localClock = std::make_unique<platform::posix::PosixLocalClock>();
+    backends.web = std::make_unique<platform::net::CurlHttpClient>();
     engine::ScreenMetrics metrics{options.screenWidth, options.screenHeight, options.screenDpi};
     if (options.headless)
         backends.display = std::make_unique<platform::headless::HeadlessDisplay>(metrics);

@@ -8,6 +8,7 @@
 namespace engine {
 class Display;
 class FileSystem;
+class HttpClient;
 class LocalClock;
 class SystemServices;
 class TextRasterizer;
@@ -23,11 +24,12 @@ namespace launch {
 
 // The implementations of the platform's interfaces for this desktop build, which CreatePlatformBackends
 // picks, the only place that does. What the engine runs on: an SDL window or the headless display, the
-// SDL text rasterizer with the fonts of the assets, the SDL system services, and the POSIX files and
-// local clock. The native services that the scene hands to its components: the desktop gallery to pick
-// from (whose dialogs a headless run never opens), the gallery the export saves into (the --gallery-dir
-// folder, else the XDG Pictures folder's "avatar-maker") with its access request, and the in-app share
-// sheet and alert. The session owns them until the engine and its scene are gone.
+// SDL text rasterizer with the fonts of the assets, the SDL system services, the POSIX files and local
+// clock, and the libcurl HTTP client (downloads are real, headless too). The native services that the
+// scene hands to its components: the desktop gallery to pick from (whose dialogs a headless run never
+// opens), the gallery the export saves into (the --gallery-dir folder, else the XDG Pictures folder's
+// "avatar-maker") with its access request, and the in-app share sheet and alert. The session owns them
+// until the engine and its scene are gone.
 struct PlatformBackends {
     PlatformBackends();
     PlatformBackends(PlatformBackends&&) noexcept;
@@ -42,6 +44,7 @@ struct PlatformBackends {
     std::unique_ptr<engine::TextRasterizer> text;
     std::unique_ptr<engine::FileSystem> files;
     std::unique_ptr<engine::LocalClock> localClock;
+    std::unique_ptr<engine::HttpClient> web;
     platform::NativeServices services;
     // The desktop gallery behind services.galleryPicker and services.galleryAccess, which the automation
     // answers for the user (gallery-pick, gallery-access ...).
