@@ -41,6 +41,8 @@ struct FetchCase {
     const char* reason;       // a part of the error
 };
 
+void PrintTo(const FetchCase& c, std::ostream* out) { *out << c.name; }
+
 class CurlFetch : public testing::TestWithParam<FetchCase> {};
 
 TEST_P(CurlFetch, AnswersTheBodyOrAnErrorWithItsReason) {

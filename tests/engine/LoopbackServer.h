@@ -64,6 +64,10 @@ public:
         std::lock_guard lock(mutex);
         routes[path] = std::move(reply);
     }
+    // A reply of `status` with the whole `body`.
+    void Route(const std::string& path, int status, std::string body) {
+        Route(path, {status, std::move(body), {}, Sending::Whole});
+    }
     // "http://127.0.0.1:PORT" + path.
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
     std::vector<std::string> Requests() {
