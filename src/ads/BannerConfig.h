@@ -15,17 +15,21 @@ namespace ads {
 // touches no file and no scene.
 class BannerConfig {
 public:
-    // One object of "banners" as read.
-    struct Entry {
+    // What a configuration tells of a banner: whom it is for and where a press leads.
+    struct BannerFacts {
         int id = 0;
-        float rate = 0;
-        int age = 18;
+        float rate = 0; // read and kept; every banner is equally likely
+        int age = 0;    // the youngest user it is for
         std::string androidBundle;
         std::string iosBundle;
         std::string pcBundle;
         std::string androidUrl;
         std::string iosUrl;
         std::string pcUrl;
+    };
+
+    // One object of "banners" as read.
+    struct Entry : BannerFacts {
         // The picture's address for the device language: "banner-" + language when the object has that
         // key, else "banner".
         std::string picture;

@@ -27,16 +27,7 @@ namespace ads {
 class OfflineAds : public engine::ComponentOf<OfflineAds>, public model::PromotionalBanners {
 public:
     // One promotional banner; the scene fills the defaults, configurations the others.
-    struct Banner {
-        int id = 0;
-        float rate = 0; // kept from the configuration; every banner is equally likely
-        int age = 0;
-        std::string androidBundle;
-        std::string iosBundle;
-        std::string pcBundle;
-        std::string androidUrl;
-        std::string iosUrl;
-        std::string pcUrl;
+    struct Banner : BannerConfig::BannerFacts {
         std::shared_ptr<engine::Sprite> cashedBanner;
 
         // The picture: `cashedBanner` when set, else the file PictureFile(dataFolder, id) read with

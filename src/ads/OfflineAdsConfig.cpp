@@ -19,15 +19,7 @@ public:
         if (userAge < entry.age)
             return;
         auto banner = std::make_shared<OfflineAds::Banner>();
-        banner->id = entry.id;
-        banner->rate = entry.rate;
-        banner->age = entry.age;
-        banner->androidBundle = entry.androidBundle;
-        banner->iosBundle = entry.iosBundle;
-        banner->pcBundle = entry.pcBundle;
-        banner->androidUrl = entry.androidUrl;
-        banner->iosUrl = entry.iosUrl;
-        banner->pcUrl = entry.pcUrl;
+        static_cast<BannerConfig::BannerFacts&>(*banner) = entry;
         banners.push_back(std::move(banner));
     }
 
