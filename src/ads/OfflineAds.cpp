@@ -5,7 +5,6 @@
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/kit/Widgets.h"
-#include "engine/image/ImageCodec.h"
 #include "engine/io/FileIO.h"
 
 #include <algorithm>
