@@ -3,6 +3,7 @@
 // removed from the tables. It runs a headless engine on SOURCE_ROOT/assets so that the table is read by
 // the same code as in the app.
 #include "engine/Engine.h"
+#include "engine/backend/HttpClient.h"
 #include "engine/backend/TextRasterizer.h"
 #include "localization/Local.h"
 #include "platform/headless/HeadlessDisplay.h"
@@ -25,6 +26,14 @@ public:
     std::u32string MissingGlyphs(std::string_view) override { return {}; }
 };
 
+// Nor does it download anything.
+class NoWeb final : public engine::HttpClient {
+public:
+    engine::DownloadResult Fetch(const std::string&, const engine::DownloadLimits&, std::stop_token) override {
+        return {{}, "generate-keys downloads nothing"};
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -41,9 +50,10 @@ int main(int argc, char** argv) {
         platform::posix::PosixLocalClock localClock;
         // The tool sends nothing.
         platform::net::DesktopNetwork network(engine::NetworkReachability::NotReachable, 0);
+        NoWeb web;
         engine::EngineOptions options;
         options.assetsFolder = root / "assets";
-        engine::Engine engine(options, {display, text, system, files, localClock, network});
+        engine::Engine engine(options, {display, text, system, files, localClock, network, web});
         localization::Local::getInstance(engine).generateKeys(root);
     } catch (const std::exception& e) {
         std::cerr << "generate-keys: " << e.what() << "\n";

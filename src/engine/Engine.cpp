@@ -10,7 +10,7 @@ namespace engine {
 
 Engine::Engine(EngineOptions options, EngineBackends backends)
     : display(backends.display), text(backends.text), files(backends.files), network(backends.network),
-      screen(display, files), application(options.facts, backends.system, backends.localClock, log),
+      web(backends.web), screen(display, files), application(options.facts, backends.system, backends.localClock, log),
       random(options.seed), resources(options.assetsFolder), settings(options.facts.dataFolder, files),
       tasks([this](const std::string& line) { log.Write(line); }),
       scene(std::make_unique<SceneGraph>(*this, log, tasks)), events(std::make_unique<EventSystem>(*this)) {}
@@ -56,6 +56,7 @@ void Engine::RunFrame() {
         scene->CallFixedSteps();
     scene->CallFirstFrames();
     scene->CallFrames();
+    web.DeliverFinished();
     tasks.ResumeDue();
     scene->CallAfterFrames();
 

@@ -8,6 +8,7 @@
 #include "engine/gui/DrawList.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/Input.h"
+#include "engine/net/WebDownloads.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneGraph.h"
@@ -23,6 +24,7 @@ namespace engine {
 class Display;
 class EventSystem;
 class FileSystem;
+class HttpClient;
 class LocalClock;
 class Network;
 class SystemServices;
@@ -43,14 +45,15 @@ struct EngineBackends {
     FileSystem& files;
     LocalClock& localClock;
     Network& network;
+    HttpClient& web;
 };
 
 // One running engine: its scene, clock, input, resources, stored settings, screen and app facts. There
 // is no process-wide state: components reach all of it through their object, so that several engines can
 // run side by side (tests do). RunFrame runs one frame in this order: input and events; the fixed steps
-// due; first-frame calls of new components; every-frame calls; resumed tasks and delayed calls;
-// after-update calls; layout and drawing; overlay calls; end-of-frame waits; presenting; deferred
-// destroys; saving changed settings.
+// due; first-frame calls of new components; every-frame calls; finished downloads handed over; resumed
+// tasks and delayed calls; after-update calls; layout and drawing; overlay calls; end-of-frame waits;
+// presenting; deferred destroys; saving changed settings.
 class Engine {
 public:
     Engine(EngineOptions options, EngineBackends backends);
@@ -95,6 +98,8 @@ public:
     FileSystem& Files() { return files; }
     // How the device is connected, and the ping.
     Network& GetNetwork() { return network; }
+    // Downloads on worker threads whose results arrive in the task phase of a later frame.
+    WebDownloads& Web() { return web; }
 
 private:
     void HandleEvents();
@@ -104,6 +109,7 @@ private:
     TextRasterizer& text;
     FileSystem& files;
     Network& network;
+    WebDownloads web;
     DebugLog log;
     Time time;
     Input input;

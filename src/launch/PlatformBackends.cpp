@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "platform/headless/HeadlessDisplay.h"
+#include "platform/net/CurlHttpClient.h"
 #include "platform/net/DesktopNetwork.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixLocalClock.h"
@@ -65,7 +66,7 @@ PlatformBackends& PlatformBackends::operator=(PlatformBackends&&) noexcept = def
 PlatformBackends::~PlatformBackends() = default;
 
 engine::EngineBackends PlatformBackends::ForEngine() const {
-    return {*display, *text, *system, *files, *localClock, *network};
+    return {*display, *text, *system, *files, *localClock, *network, *web};
 }
 
 PlatformBackends CreatePlatformBackends(const LaunchOptions& options) {
@@ -74,6 +75,7 @@ PlatformBackends CreatePlatformBackends(const LaunchOptions& options) {
     backends.files = std::make_unique<platform::posix::PosixFileSystem>();
     backends.localClock = std::make_unique<platform::posix::PosixLocalClock>();
     backends.network = std::make_unique<platform::net::DesktopNetwork>(options.network, pingFallbackPort);
+    backends.web = std::make_unique<platform::net::CurlHttpClient>();
     engine::ScreenMetrics metrics{options.screenWidth, options.screenHeight, options.screenDpi};
     if (options.headless)
         backends.display = std::make_unique<platform::headless::HeadlessDisplay>(metrics);

@@ -8,6 +8,7 @@
 namespace engine {
 class Display;
 class FileSystem;
+class HttpClient;
 class LocalClock;
 class Network;
 class SystemServices;
@@ -26,12 +27,12 @@ namespace launch {
 // The implementations of the platform's interfaces for this desktop build, which CreatePlatformBackends
 // picks, the only place that does. What the engine runs on: an SDL window or the headless display, the
 // SDL text rasterizer with the fonts of the assets, the SDL system services, the POSIX files and local
-// clock, and the desktop's network (its interfaces or the state --network simulates, and its ping). The
-// native services that the scene hands to its components: the desktop gallery to pick from (whose dialogs
-// a headless run never opens), the gallery the export saves into (the --gallery-dir folder, else the XDG
-// Pictures folder's "avatar-maker") with its access request, the in-app share sheet and alert, and, for
-// --platform android or ios, the simulated advertising SDK. The session owns them until the engine and its
-// scene are gone.
+// clock, the desktop's network (its interfaces or the state --network simulates, and its ping), and the
+// libcurl HTTP client (downloads are real, headless too). The native services that the scene hands to its
+// components: the desktop gallery to pick from (whose dialogs a headless run never opens), the gallery the
+// export saves into (the --gallery-dir folder, else the XDG Pictures folder's "avatar-maker") with its
+// access request, the in-app share sheet and alert, and, for --platform android or ios, the simulated
+// advertising SDK. The session owns them until the engine and its scene are gone.
 struct PlatformBackends {
     PlatformBackends();
     PlatformBackends(PlatformBackends&&) noexcept;
@@ -47,6 +48,7 @@ struct PlatformBackends {
     std::unique_ptr<engine::FileSystem> files;
     std::unique_ptr<engine::LocalClock> localClock;
     std::unique_ptr<engine::Network> network;
+    std::unique_ptr<engine::HttpClient> web;
     platform::NativeServices services;
     // The desktop gallery behind services.galleryPicker and services.galleryAccess, which the automation
     // answers for the user (gallery-pick, gallery-access ...).

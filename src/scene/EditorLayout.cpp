@@ -49,12 +49,26 @@ void EditorLayout::OnCreate() {
         tabViewController->tableViewController->tilesNumInRow = CellsInRow();
 }
 
+// The banners lay themselves out from their first frame on, once they have made their view.
+void EditorLayout::OnFirstFrame() { ShowPromotionalBanner(); }
+
 void EditorLayout::OnFrame() {
     if (!canvasRect || canvasRect->GetRect().Size() == arrangedFor)
         return;
     Arrange();
+    ShowPromotionalBanner();
     if (tabViewController && !tabViewController->tabs.empty())
         tabViewController->UpdateTab(CellsInRow());
+}
+
+// FIXME: the hub's advertising glue takes this over, showing the promotional banner while the
+// advertising SDK has none; until then the strip always shows it, as on a desktop without an SDK.
+void EditorLayout::ShowPromotionalBanner() {
+    if (!offlineAds)
+        return;
+    using Position = model::PromotionalBanners::AdPosition;
+    offlineAds->ShowBanner(static_cast<int>(bannerHeight),
+                           arrangedFor.x > arrangedFor.y ? Position::BottomLeft : Position::Bottom);
 }
 
 } // namespace scene

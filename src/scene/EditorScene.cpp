@@ -1,6 +1,7 @@
 #include "scene/EditorScene.h"
 
 #include "ads/InternetChecker.h"
+#include "ads/OfflineAds.h"
 #include "engine/Engine.h"
 #include "engine/automation/SceneValues.h"
 #include "engine/gui/Button.h"
@@ -12,6 +13,7 @@
 #include "model/Layers.h"
 #include "platform/services/NativeServices.h"
 #include "saveload/MenuController.h"
+#include "scene/BannerStripBuilder.h"
 #include "scene/ConsentPanelBuilder.h"
 #include "scene/EditorLayout.h"
 #include "scene/ExportOverlayBuilder.h"
@@ -171,8 +173,9 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     scene.tableViewController = &BuildGrid(engine, root, art);
     scene.gridScroll = scene.tableViewController->Object().GetComponent<engine::ScrollRect>();
     GameObject& paletteArea = engine.CreateObject("PaletteArea", &root);
-    GameObject& banner = engine.CreateObject("BannerStrip", &root);
-    scene.theme->Backgrounds.push_back(&Widgets::AddImage(banner, nullptr, engine::Color::White()));
+    BannerStripBuilder banner = BannerStripBuilder::Build(root, art, values);
+    scene.theme->Backgrounds.push_back(banner.background);
+    scene.offlineAds = banner.offlineAds;
     Templates templates = BuildTemplates(engine, root, art);
 
     ui::TabViewController& tabs = *scene.tabViewController;
@@ -186,6 +189,7 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     layers.spriteTemplate = templates.partImage;
     layers.containerTemplate = templates.container;
     layers.tabViewController = &tabs;
+    layers.offlineAds = banner.offlineAds;
 
     scene.layout = &root.AddComponent<EditorLayout>();
     scene.layout->canvasRect = &root.Transform();
@@ -194,7 +198,8 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     scene.layout->tabStrip = &tabs.Transform();
     scene.layout->grid = &scene.tableViewController->Transform();
     scene.layout->palette = &paletteArea.Transform();
-    scene.layout->bannerStrip = &banner.Transform();
+    scene.layout->bannerStrip = &banner.strip->Transform();
+    scene.layout->offlineAds = banner.offlineAds;
     scene.layout->tabViewController = &tabs;
     PaletteAreaBuilder::Build(engine, paletteArea, *templates.container->Parent(), art, layers, tabs);
     // The unlock panel first: the slot window's controller hides it with the back key.

@@ -9,6 +9,10 @@ class ScrollRect;
 class SceneValues;
 } // namespace engine
 
+namespace ads {
+class OfflineAds;
+}
+
 namespace model {
 class Layers;
 }
@@ -28,9 +32,9 @@ namespace scene {
 class EditorLayout;
 
 // Builds the editor scene under a root object: a canvas with the avatar square with the hub and its
-// templates, the tab strip, the parts grid and the banner strip, themed and laid out for the screen, and
-// binds the scene values of its components. The app's scene entry point and the tests call Build; the
-// returned record points at the parts that scripts and tests look at.
+// templates, the tab strip, the parts grid and the banner strip with the promotional banners, themed and
+// laid out for the screen, and binds the scene values of its components. The app's scene entry point and
+// the tests call Build; the returned record points at the parts that scripts and tests look at.
 class EditorScene {
 public:
     engine::Canvas* canvas = nullptr;
@@ -40,6 +44,7 @@ public:
     engine::ScrollRect* gridScroll = nullptr;
     ui::Theme* theme = nullptr;
     EditorLayout* layout = nullptr;
+    ads::OfflineAds* offlineAds = nullptr;
 
     // `root` should be inactive: its components start when it is activated, after the values are set.
     static EditorScene Build(engine::Engine& engine, engine::GameObject& root, engine::SceneValues& values,

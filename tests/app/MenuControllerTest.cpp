@@ -244,7 +244,7 @@ TEST(MenuSlots, ASaveWithoutPreviewIsDatedInTheDevicesTimeZone) {
     enginetest::TestEngine fakes;
     engine::EngineOptions options;
     options.facts.dataFolder = fakes.data.path;
-    engine::Engine engine(options, {fakes.display, fakes.text, fakes.system, fakes.files, clock, fakes.network});
+    engine::Engine engine(options, {fakes.display, fakes.text, fakes.system, fakes.files, clock, fakes.network, fakes.web});
     engine.Log().SetEcho(false);
     engine.GetSettings().SetInt("SlotsCount", 1);
     enginetest::WriteFileAtomically(fakes.data.path / "slot1.avatar", std::string("{}"));

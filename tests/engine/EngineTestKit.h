@@ -3,15 +3,19 @@
 #include "engine/Engine.h"
 #include "engine/backend/Display.h"
 #include "engine/backend/Network.h"
+#include "engine/backend/HttpClient.h"
 #include "engine/backend/SystemServices.h"
 #include "engine/backend/TextRasterizer.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixLocalClock.h"
 
 #include <cstdlib>
+#include <condition_variable>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
+#include <mutex>
 #include <random>
 #include <span>
 #include <string>
@@ -110,6 +114,48 @@ public:
     }
 };
 
+// An HTTP client that answers from a table and records the addresses asked for; an address without an
+// answer fails. Fetch runs on the engine's worker threads, hence the lock. While held, answers wait
+// until Release or until the download is stopped.
+class FakeHttpClient : public engine::HttpClient {
+public:
+    void Answer(const std::string& url, engine::DownloadResult result) {
+        std::lock_guard lock(mutex);
+        answers[url] = std::move(result);
+    }
+    void Hold() {
+        std::lock_guard lock(mutex);
+        held = true;
+    }
+    void Release() {
+        {
+            std::lock_guard lock(mutex);
+            held = false;
+        }
+        released.notify_all();
+    }
+    std::vector<std::string> Requests() {
+        std::lock_guard lock(mutex);
+        return requests;
+    }
+    engine::DownloadResult Fetch(const std::string& url, const engine::DownloadLimits&, std::stop_token stop) override {
+        std::unique_lock lock(mutex);
+        requests.push_back(url);
+        released.wait(lock, stop, [this] { return !held; });
+        if (stop.stop_requested())
+            return {{}, "stopped"};
+        auto answer = answers.find(url);
+        return answer != answers.end() ? answer->second : engine::DownloadResult{{}, "no answer for " + url};
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable_any released;
+    std::map<std::string, engine::DownloadResult> answers;
+    std::vector<std::string> requests;
+    bool held = false;
+};
+
 // Writes a fixture file as the app replaces files, through the POSIX file system that the app runs on.
 inline void WriteFileAtomically(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
     platform::posix::PosixFileSystem().WriteAtomically(file, bytes);
@@ -164,6 +210,7 @@ struct TestEngine {
     FakeText text;
     FakeSystem system;
     FakeNetwork network;
+    FakeHttpClient web;
     platform::posix::PosixFileSystem files;
     platform::posix::PosixLocalClock localClock;
     TemporaryFolder data;
@@ -185,7 +232,7 @@ struct TestEngine {
         engine->Log().SetEcho(false);
         engine->Log().AddSink([this](const std::string& line) { log.push_back(line); });
     }
-    engine::EngineBackends Backends() { return {display, text, system, files, localClock, network}; }
+    engine::EngineBackends Backends() { return {display, text, system, files, localClock, network, web}; }
     engine::Engine& operator*() { return *engine; }
     engine::Engine* operator->() { return engine.get(); }
     void Frames(int n) {

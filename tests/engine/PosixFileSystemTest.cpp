@@ -49,4 +49,17 @@ TEST(PosixFileSystem, AFailedReplacementThrowsAndLeavesWhatWasThere) {
     EXPECT_EQ(engine::ReadFileText(root.path / "plain"), "kept");
 }
 
+TEST(PosixFileSystem, MovesAFileOverAnotherInOneStep) {
+    TemporaryFolder root;
+    PosixFileSystem files;
+    enginetest::WriteFileAtomically(root.path / "new.json", std::string_view("new"));
+    enginetest::WriteFileAtomically(root.path / "old.json", std::string_view("old"));
+    files.MoveAtomically(root.path / "new.json", root.path / "old.json");
+    EXPECT_EQ(engine::ReadFileText(root.path / "old.json"), "new");
+    EXPECT_FALSE(std::filesystem::exists(root.path / "new.json"));
+    // Without a file to move, the old one stays.
+    EXPECT_THROW(files.MoveAtomically(root.path / "new.json", root.path / "old.json"), std::runtime_error);
+    EXPECT_EQ(engine::ReadFileText(root.path / "old.json"), "new");
+}
+
 } // namespace

@@ -6,9 +6,11 @@
 
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <istream>
 #include <ostream>
+#include <sstream>
 
 namespace engine {
 
@@ -83,6 +85,26 @@ void ScriptRunner::Wait(double seconds) {
     double until = engine.GetTime().Now() + seconds - 1e-9;
     while (engine.GetTime().Now() < until && !engine.App().QuitRequested())
         engine.RunFrame();
+}
+
+void ScriptRunner::WaitDownloads(double wallSeconds) {
+    WebDownloads& web = engine.Web();
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                           std::chrono::duration<double>(std::max(0.0, wallSeconds)));
+    bool ranFrames = false;
+    while (web.InFlightCount() > 0 && !engine.App().QuitRequested()) {
+        if (!web.WaitForFinished(deadline)) {
+            std::ostringstream message;
+            message << "downloads still in flight after " << wallSeconds << " s:";
+            for (const std::string& address : web.InFlightAddresses())
+                message << " " << address;
+            throw ScriptError(message.str());
+        }
+        Frames(1);
+        ranFrames = true;
+    }
+    if (ranFrames)
+        Frames(1);
 }
 
 void ScriptRunner::Tap(Vec2 point) {
@@ -166,6 +188,13 @@ void ScriptRunner::AddBuiltInCommands() {
                [this](const Arguments& a) {
                    NeedArguments(a, 1, 1, "wait SECS");
                    Wait(Number(a[0], "SECS"));
+               });
+    AddCommand("wait-downloads",
+               "wait-downloads [SECS]    run frames until no download is in flight; fails after SECS seconds of "
+               "real time (default 10)",
+               [this](const Arguments& a) {
+                   NeedArguments(a, 0, 1, "wait-downloads [SECS]");
+                   WaitDownloads(a.empty() ? 10.0 : Number(a[0], "SECS"));
                });
     AddCommand("frames", "frames N                 run N frames", [this](const Arguments& a) {
         NeedArguments(a, 1, 1, "frames N");

@@ -20,8 +20,8 @@ public:
 };
 
 // Runs automation scripts against an engine: one command per line ("#" starts a comment; a word in
-// double quotes may hold spaces and "#"), each driving
-// whole frames (taps, drags, keys, waits, resizes, pause and resume, screenshots, scene dumps, quit).
+// double quotes may hold spaces and "#"), each driving whole frames (taps, drags, keys, waits, waits for
+// downloads, resizes, pause and resume, screenshots, scene dumps, quit).
 // Features add their own commands. A bad line, a missing object or a failed command stops the script.
 class ScriptRunner {
 public:
@@ -45,6 +45,10 @@ public:
     void Drag(Vec2 from, Vec2 to, double seconds);
     void Frames(int count);
     void Wait(double seconds);
+    // Runs frames as downloads finish until none is in flight, then one more frame so that what they
+    // brought is drawn. Throws ScriptError, naming the addresses still in flight, when some are after
+    // `wallSeconds` of real time: downloads are real while the clock of a headless run is simulated.
+    void WaitDownloads(double wallSeconds);
     void WriteScreenshot(const std::string& file);
     void WriteSceneDump(const std::string& file);
 

@@ -7,9 +7,10 @@
 
 namespace engine {
 
-// The file operation that needs the operating system: replacing a file durably. Every file the app
-// replaces (stored settings, avatar files, pictures, screenshots, scene dumps) is written through it, so
-// that a crash leaves the old or the new file, never a part of one. The engine holds one (Engine::Files);
+// The file operations that need the operating system: replacing a file durably, by new bytes or by
+// another file. Every file the app replaces (stored settings, avatar files, pictures, screenshots, scene
+// dumps, the banner configuration) is written through it, so that a crash leaves the old or the new file,
+// never a part of one. The engine holds one (Engine::Files);
 // reading files needs only the standard library (engine/io/FileIO.h).
 class FileSystem {
 public:
@@ -19,6 +20,9 @@ public:
     // and the temporary file is renamed over the old one. Missing folders are created. Throws
     // std::runtime_error on failure; the old file is then left as it was.
     virtual void WriteAtomically(const std::filesystem::path& file, std::span<const uint8_t> bytes) = 0;
+    // Renames `from` over `to` in one step, so that `to` is always the old or the new file, and makes the
+    // rename durable. Throws std::runtime_error on failure; both files are then as they were.
+    virtual void MoveAtomically(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     // The same for text, written byte for byte.
     void WriteAtomically(const std::filesystem::path& file, std::string_view text) {
         WriteAtomically(file, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));

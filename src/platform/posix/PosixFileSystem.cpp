@@ -27,6 +27,15 @@ void WriteAll(int fd, const uint8_t* data, size_t size, const std::filesystem::p
     }
 }
 
+// A rename reaches the disk only when its folder is flushed too.
+void FlushFolder(const std::filesystem::path& folder) {
+    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
 } // namespace
 
 void PosixFileSystem::WriteAtomically(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
@@ -54,12 +63,13 @@ void PosixFileSystem::WriteAtomically(const std::filesystem::path& file, std::sp
         errno = saved;
         Fail("Cannot replace", file);
     }
-    // The rename itself must reach the disk for the new file to survive a power loss.
-    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    FlushFolder(folder);
+}
+
+void PosixFileSystem::MoveAtomically(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        Fail("Cannot move " + from.string() + " over", to);
+    FlushFolder(to.parent_path());
 }
 
 } // namespace platform::posix

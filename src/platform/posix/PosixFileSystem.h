@@ -11,6 +11,7 @@ class PosixFileSystem final : public engine::FileSystem {
 public:
     using engine::FileSystem::WriteAtomically;
     void WriteAtomically(const std::filesystem::path& file, std::span<const uint8_t> bytes) override;
+    void MoveAtomically(const std::filesystem::path& from, const std::filesystem::path& to) override;
 };
 
 } // namespace platform::posix
