@@ -5,8 +5,8 @@
 #include "engine/backend/SystemServices.h"
 #include "engine/backend/TextRasterizer.h"
 #include "launch/PlatformBackends.h"
-#include "platform/services/DesktopGalleryPermission.h"
-#include "platform/services/DesktopGalleryPicker.h"
+#include "platform/desktop/DesktopGalleryPermission.h"
+#include "platform/desktop/DesktopGalleryPicker.h"
 #include "scene/AppScene.h"
 
 #include <fstream>

@@ -1,8 +1,8 @@
 // The desktop gallery's pick: the chooser run without a shell, the decoding of the chosen file, the
 // answers queued by automation, the app's own list and the Pictures folder.
 
-#include "platform/services/DesktopGalleryPicker.h"
-#include "platform/services/ChooserProcess.h"
+#include "platform/desktop/DesktopGalleryPicker.h"
+#include "platform/desktop/ChooserProcess.h"
 
 #include "engine/EngineTestKit.h"
 #include "engine/image/Texture.h"

@@ -1,6 +1,6 @@
 // The desktop gallery: pictures land in its folder, written whole, and never replace one another.
 
-#include "platform/services/DesktopGallerySaver.h"
+#include "platform/desktop/DesktopGallerySaver.h"
 #include "engine/EngineTestKit.h"
 #include "engine/io/FileIO.h"
 

@@ -5,9 +5,9 @@
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Label.h"
-#include "platform/services/DesktopAlertDialog.h"
-#include "platform/services/DesktopGallerySaver.h"
-#include "platform/services/DesktopShareSheet.h"
+#include "platform/desktop/DesktopAlertDialog.h"
+#include "platform/desktop/DesktopGallerySaver.h"
+#include "platform/desktop/DesktopShareSheet.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "engine/automation/ScriptRunner.h"
 #include "engine/gui/Image.h"
 #include "engine/image/ImageCodec.h"
-#include "platform/services/DesktopShareSheet.h"
+#include "platform/desktop/DesktopShareSheet.h"
 #include "ui/Utils.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // file, a cancel, and no portal at all. The stand-in runs on its own thread, as the real portal runs in
 // its own process, and answers OpenFile on the request object the app subscribed to.
 
-#include "platform/services/PortalFileChooser.h"
+#include "platform/desktop/PortalFileChooser.h"
 
 #include <gio/gio.h>
 #include <gtest/gtest.h>

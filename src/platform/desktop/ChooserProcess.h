@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/services/FileChooser.h"
+#include "platform/desktop/FileChooser.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "platform/services/DesktopShareSheet.h"
+#include "platform/desktop/DesktopShareSheet.h"
 
 #include "engine/Engine.h"
 #include "engine/backend/FileSystem.h"
@@ -6,7 +6,7 @@
 #include "engine/gui/Label.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/image/Sprite.h"
-#include "platform/services/DesktopDialogLook.h"
+#include "platform/desktop/DesktopDialogLook.h"
 
 #include <cstdio>
 #include <exception>

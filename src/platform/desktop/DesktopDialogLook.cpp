@@ -1,4 +1,4 @@
-#include "platform/services/DesktopDialogLook.h"
+#include "platform/desktop/DesktopDialogLook.h"
 
 namespace platform {
 

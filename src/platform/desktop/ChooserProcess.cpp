@@ -1,4 +1,4 @@
-#include "platform/services/ChooserProcess.h"
+#include "platform/desktop/ChooserProcess.h"
 
 #include <cerrno>
 #include <csignal>

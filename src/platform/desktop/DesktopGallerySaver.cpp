@@ -1,4 +1,4 @@
-#include "platform/services/DesktopGallerySaver.h"
+#include "platform/desktop/DesktopGallerySaver.h"
 
 #include "engine/backend/FileSystem.h"
 #include "engine/io/FileIO.h"

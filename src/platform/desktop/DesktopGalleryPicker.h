@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/services/ChooserProcess.h"
+#include "platform/desktop/ChooserProcess.h"
 #include "platform/services/GalleryPicker.h"
 
 #include <deque>

@@ -1,4 +1,4 @@
-#include "platform/services/PortalFileChooser.h"
+#include "platform/desktop/PortalFileChooser.h"
 
 #include <gio/gio.h>
 

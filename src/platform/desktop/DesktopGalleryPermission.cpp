@@ -1,4 +1,4 @@
-#include "platform/services/DesktopGalleryPermission.h"
+#include "platform/desktop/DesktopGalleryPermission.h"
 
 namespace platform {
 

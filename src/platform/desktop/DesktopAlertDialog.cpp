@@ -1,9 +1,9 @@
-#include "platform/services/DesktopAlertDialog.h"
+#include "platform/desktop/DesktopAlertDialog.h"
 
 #include "engine/Engine.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Label.h"
-#include "platform/services/DesktopDialogLook.h"
+#include "platform/desktop/DesktopDialogLook.h"
 
 namespace platform {
 

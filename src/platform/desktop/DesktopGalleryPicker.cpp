@@ -1,9 +1,9 @@
-#include "platform/services/DesktopGalleryPicker.h"
+#include "platform/desktop/DesktopGalleryPicker.h"
 
 #include "engine/image/ImageCodec.h"
 #include "engine/image/Texture.h"
 #include "engine/io/FileIO.h"
-#include "platform/services/PortalFileChooser.h"
+#include "platform/desktop/PortalFileChooser.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "platform/LocaleNames.h"
+#include "platform/locale/LocaleNames.h"
 
 #include <algorithm>
 #include <array>
