@@ -1,7 +1,7 @@
 // The desktop's native services for the export: the default gallery folder from the user-dirs file,
 // the share sheet's folder address, and the in-app alert's buttons.
 
-#include "CatalogueFixture.h"
+#include "engine/EngineTestKit.h"
 
 #include "engine/gui/Button.h"
 #include "engine/gui/Label.h"

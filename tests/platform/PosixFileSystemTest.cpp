@@ -1,6 +1,6 @@
 // The durable file replacement that the app's saves go through on Linux, Android and Apple systems.
 
-#include "EngineTestKit.h"
+#include "engine/EngineTestKit.h"
 
 #include "engine/io/FileIO.h"
 #include "platform/posix/PosixFileSystem.h"
