@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/backend/Display.h"
+#include "engine/backend/LocalClock.h"
 #include "engine/backend/SystemServices.h"
 #include "engine/backend/TextRasterizer.h"
 #include "platform/posix/PosixFileSystem.h"
@@ -71,6 +72,19 @@ public:
     bool SetClipboardText(const std::string&) override { return true; }
 };
 
+// A device clock that gives the local time the test sets for every moment, and keeps the moment it was last
+// asked about.
+class FakeLocalClock : public engine::LocalClock {
+public:
+    std::tm local{};
+    std::time_t asked = 0;
+
+    std::tm LocalTime(std::time_t moment) override {
+        asked = moment;
+        return local;
+    }
+};
+
 // Writes a fixture file as the app replaces files, through the POSIX file system that the app runs on.
 inline void WriteFileAtomically(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
     platform::posix::PosixFileSystem().WriteAtomically(file, bytes);
@@ -84,7 +98,8 @@ class TemporaryFolder {
 public:
     TemporaryFolder() {
         std::random_device seed;
-        path = std::filesystem::temp_directory_path() / ("avatar-test-" + std::to_string(seed()) + std::to_string(seed()));
+        path =
+            std::filesystem::temp_directory_path() / ("avatar-test-" + std::to_string(seed()) + std::to_string(seed()));
         std::filesystem::create_directories(path);
     }
     ~TemporaryFolder() {

@@ -1,4 +1,5 @@
-// The desktop gallery: pictures land in its folder, written whole, and never replace one another.
+// The desktop gallery: pictures land in its folder, written whole, and never replace one another; the
+// default folder comes from the user-dirs file.
 
 #include "platform/desktop/DesktopGallerySaver.h"
 #include "engine/EngineTestKit.h"
@@ -23,6 +24,25 @@ GallerySaveResult Save(DesktopGallerySaver& gallery, const std::string& name, co
     });
     EXPECT_EQ(calls, 1) << name;
     return outcome;
+}
+
+TEST(DesktopGallerySaver, ThePicturesFolderComesFromTheUserDirsFile) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::optional<std::filesystem::path> folder;
+    };
+    const Case cases[] = {
+        {"home relative", "# written by xdg-user-dirs-update\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "/home/u/Bilder"},
+        {"absolute", "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"/data/photos\"\n", "/data/photos"},
+        {"home itself", "XDG_PICTURES_DIR=\"$HOME\"", "/home/u"},
+        {"relative is ignored", "XDG_PICTURES_DIR=\"photos\"\n", std::nullopt},
+        {"unterminated", "XDG_PICTURES_DIR=\"$HOME/Bilder\n", std::nullopt},
+        {"commented out", "# XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", std::nullopt},
+        {"none", "XDG_MUSIC_DIR=\"$HOME/Music\"\n", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DesktopGallerySaver::PicturesFolderIn(c.file, "/home/u"), c.folder) << c.name;
 }
 
 } // namespace
