@@ -5,6 +5,7 @@
 #include "AppTestKit.h"
 #include "CatalogueFixture.h"
 
+#include "engine/KillDuringSaves.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/image/Texture.h"
 #include "engine/io/FileIO.h"
@@ -14,9 +15,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <chrono>
+#include <cstdio>
+#include <functional>
 
 using engine::Color;
 
@@ -254,14 +255,12 @@ TEST(AvatarPreview, IsTheTopSquareInPortraitAndTheRightSquareInLandscapeWithoutT
     }
 }
 
-// A child process saves the avatar in a loop and is killed at a random moment: the avatar file left
-// behind is always a whole one.
+// A child process saves the avatar in a loop and is killed at a random moment after its first save: the
+// avatar file left behind is always a whole one.
 TEST(AvatarFileCrash, AKillInTheMiddleOfASaveKeepsAWholeFile) {
     enginetest::TemporaryFolder data;
     for (int attempt = 0; attempt < 8; ++attempt) {
-        pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
+        auto saveLoop = [&](const std::function<void()>& firstSaveEnded) {
             std::freopen("/dev/null", "w", stdout);
             launch::LaunchOptions options;
             options.headless = true;
@@ -273,14 +272,14 @@ TEST(AvatarFileCrash, AKillInTheMiddleOfASaveKeepsAWholeFile) {
             for (;;) {
                 hub.RandomAvatar();
                 hub.SaveAvatar("");
+                firstSaveEnded();
             }
-        }
-        usleep(150000 + 37000 * attempt);
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        };
+        ASSERT_TRUE(enginetest::KillDuringSaves(saveLoop, std::chrono::microseconds(37000 * attempt % 100000)))
+            << "attempt " << attempt << ": the app never saved";
+
         auto text = engine::ReadFileText(data.path / "autoSave.avatar");
-        if (!text)
-            continue; // killed before the first save
+        ASSERT_TRUE(text) << "attempt " << attempt;
         ASSERT_TRUE(text->ends_with("\n]\n}")) << "attempt " << attempt;
         EXPECT_TRUE(nlohmann::json::accept(*text)) << "attempt " << attempt;
     }

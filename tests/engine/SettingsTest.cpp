@@ -1,15 +1,15 @@
 // Stored settings: what survives a restart or a crash.
 
 #include "EngineTestKit.h"
+#include "KillDuringSaves.h"
 
 #include "engine/settings/Settings.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <chrono>
 #include <fstream>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <functional>
 
 using namespace engine;
 using enginetest::TemporaryFolder;
@@ -52,28 +52,26 @@ TEST(Settings, ADamagedFileGivesNoSettingsInsteadOfFailing) {
 }
 
 // A child process saves in a loop, each save holding one number in every key; it is killed at a random
-// moment. The file left behind must always be a whole save: readable, and the same number everywhere.
+// moment after its first save. The file left behind must always be a whole save: readable, and the same
+// number everywhere.
 TEST(Settings, AKillInTheMiddleOfASaveNeverLeavesATruncatedFile) {
     TemporaryFolder data;
     platform::posix::PosixFileSystem files;
     constexpr int kKeys = 400;
     for (int attempt = 0; attempt < 12; ++attempt) {
-        pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
+        auto saveLoop = [&](const std::function<void()>& firstSaveEnded) {
             Settings settings(data.path, files);
             for (int round = 1;; ++round) {
                 for (int key = 0; key < kKeys; ++key)
                     settings.SetInt("key-" + std::to_string(key), round);
                 settings.Save();
+                firstSaveEnded();
             }
-        }
-        usleep(20000 + 7919 * attempt % 30000);
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        };
+        ASSERT_TRUE(enginetest::KillDuringSaves(saveLoop, std::chrono::microseconds(7919 * attempt % 30000)))
+            << "attempt " << attempt << ": the child never saved";
 
-        if (!std::filesystem::exists(data.path / "settings.json"))
-            continue; // killed before the first save ended
+        ASSERT_TRUE(std::filesystem::exists(data.path / "settings.json")) << "attempt " << attempt;
         Settings survivor(data.path, files);
         int round = survivor.GetInt("key-0", -1);
         ASSERT_GT(round, 0) << "attempt " << attempt;
