@@ -1,6 +1,7 @@
 #include "export/TransparencyCapture.h"
 
 #include "engine/Engine.h"
+#include "engine/app/Application.h"
 #include "engine/app/DebugLog.h"
 #include "engine/backend/FileSystem.h"
 #include "engine/gui/Image.h"
@@ -129,11 +130,9 @@ std::string TransparencyCapture::GetImageFileName(const std::tm& localTime) {
 }
 
 std::filesystem::path TransparencyCapture::GetImageFullPath(const std::filesystem::path& dataFolder,
+                                                            engine::Application& app,
                                                             std::chrono::system_clock::time_point when) {
-    std::time_t seconds = std::chrono::system_clock::to_time_t(when);
-    // Everything runs on the main thread, so the shared result of localtime is copied before any other call.
-    std::tm local = *std::localtime(&seconds);
-    return dataFolder / GetImageFileName(local);
+    return dataFolder / GetImageFileName(app.LocalTime(std::chrono::system_clock::to_time_t(when)));
 }
 
 std::string TransparencyCapture::lastGirlPath;
@@ -233,7 +232,7 @@ engine::Task TransparencyCapture::Compose(Layers* layers, std::vector<Layer*> lo
     std::vector<Color>().swap(firstLayer);
     Progress(*layers, 0.83f);
     const std::filesystem::path& data = engine.App().DataFolder();
-    lastGirlPath = share ? (data / "shared-avatar.png").string() : GetImageFullPath(data).string();
+    lastGirlPath = share ? (data / "shared-avatar.png").string() : GetImageFullPath(data, engine.App()).string();
     if (share)
         ShareImageAtPathUsingShareSheet(texture);
     else
@@ -287,10 +286,10 @@ void TransparencyCapture::RequestGalleryAccess(Layers& layers, std::shared_ptr<e
         layers.Log("The gallery is not available: the picture is not saved");
         return;
     }
-    galleryAccess->RequestReadWriteAccess(
-        true, [this, texture](platform::GalleryAccessStatus status, const std::string&) {
-            OnGalleryAccess(texture, status);
-        });
+    galleryAccess->RequestReadWriteAccess(true,
+                                          [this, texture](platform::GalleryAccessStatus status, const std::string&) {
+                                              OnGalleryAccess(texture, status);
+                                          });
 }
 
 void TransparencyCapture::OnGalleryAccess(std::shared_ptr<engine::Texture> texture,
@@ -300,7 +299,7 @@ void TransparencyCapture::OnGalleryAccess(std::shared_ptr<engine::Texture> textu
     std::vector<uint8_t> png = texture->EncodeToPNG();
     std::string fileName = std::filesystem::path(lastGirlPath).filename().string();
     gallery->SaveImageToGallery(png, fileName,
-                                         [this](const platform::GallerySaveResult& result) { OnImageSaved(result); });
+                                [this](const platform::GallerySaveResult& result) { OnImageSaved(result); });
 }
 
 void TransparencyCapture::OnImageSaved(const platform::GallerySaveResult& result) {
@@ -321,7 +320,7 @@ void TransparencyCapture::SaveImageToGalleryFinished() {
         return;
     auto& local = localization::Local::getInstance(_layers->GetEngine());
     alertDialog->Show(local.getText(localization::Keys::avatarsaved), local.getText(localization::Keys::saved),
-                               {{"OK", [this] { OnButtonPressed(); }}});
+                      {{"OK", [this] { OnButtonPressed(); }}});
 }
 
 void TransparencyCapture::OnButtonPressed() {

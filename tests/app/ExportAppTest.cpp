@@ -293,7 +293,8 @@ TEST(ExportApp, ExportsInTheSameSecondKeepEveryPicture) {
     auto now = std::chrono::system_clock::now();
     std::vector<std::filesystem::path> earlier;
     for (int k = -1; k < 30; ++k) {
-        auto name = TransparencyCapture::GetImageFullPath(app.options.galleryFolder, now + std::chrono::seconds(k));
+        auto name = TransparencyCapture::GetImageFullPath(app.options.galleryFolder, app.Engine().App(),
+                                                          now + std::chrono::seconds(k));
         if (std::find(earlier.begin(), earlier.end(), name) == earlier.end()) {
             enginetest::WriteFileAtomically(name, std::string_view("earlier"));
             earlier.push_back(name);
