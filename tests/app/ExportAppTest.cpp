@@ -119,8 +119,9 @@ std::vector<std::string> AvatarState(ExportRun& app) {
     std::vector<std::string> state;
     for (const model::Layer* layer : app.Hub().loadedParts) {
         std::string line = layer->title + ":";
+        // Appended piece by piece: GCC's -O3 sees a false overlap in " " + std::to_string(part).
         for (int part : layer->GetCurrentParts())
-            line += " " + std::to_string(part);
+            line.append(" ").append(std::to_string(part));
         for (const engine::Image* image : layer->images)
             line += " [" + image->GetSprite()->Name() + " " + ui::Utils::ColorToArray(image->GetColor()) + "]";
         state.push_back(line);

@@ -53,9 +53,12 @@ Bytes WithJpegSize(Bytes jpeg, int width, int height) {
 Bytes SmoothPattern(int width, int height) {
     Bytes rgba;
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            rgba.insert(rgba.end(), {static_cast<uint8_t>(x * 255 / std::max(width - 1, 1)),
-                                     static_cast<uint8_t>(y * 255 / std::max(height - 1, 1)), 100, 255});
+        for (int x = 0; x < width; ++x) {
+            rgba.push_back(static_cast<uint8_t>(x * 255 / std::max(width - 1, 1)));
+            rgba.push_back(static_cast<uint8_t>(y * 255 / std::max(height - 1, 1)));
+            rgba.push_back(100);
+            rgba.push_back(255);
+        }
     return rgba;
 }
 

@@ -96,12 +96,14 @@ inline spng_ihdr ReadPngHeader(const Bytes& png) {
 // that a swapped channel or a premultiplied alpha shows.
 inline Bytes TestPattern(int width, int height) {
     Bytes rgba;
+    // One channel at a time: GCC's -O3 sees a false overflow in inserting a list of four.
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            rgba.insert(rgba.end(), {static_cast<uint8_t>(x * 255 / std::max(width - 1, 1)),
-                                     static_cast<uint8_t>(y * 255 / std::max(height - 1, 1)),
-                                     static_cast<uint8_t>((x * 7 + y * 13) % 256),
-                                     static_cast<uint8_t>((x + y) % 4 == 0 ? 0 : (x * 31 + y) % 256)});
+        for (int x = 0; x < width; ++x) {
+            rgba.push_back(static_cast<uint8_t>(x * 255 / std::max(width - 1, 1)));
+            rgba.push_back(static_cast<uint8_t>(y * 255 / std::max(height - 1, 1)));
+            rgba.push_back(static_cast<uint8_t>((x * 7 + y * 13) % 256));
+            rgba.push_back(static_cast<uint8_t>((x + y) % 4 == 0 ? 0 : (x * 31 + y) % 256));
+        }
     return rgba;
 }
 
