@@ -23,12 +23,17 @@ inline bool KillDuringSaves(const std::function<void(const std::function<void()>
     if (child == 0) {
         close(ready[0]);
         bool told = false;
-        saveLoop([&] {
-            const char byte = 1;
-            if (!told && write(ready[1], &byte, 1) != 1)
-                _exit(1);
-            told = true;
-        });
+        // The child never returns into the test program: a failure ends it like the kill would.
+        try {
+            saveLoop([&] {
+                const char byte = 1;
+                if (!told && write(ready[1], &byte, 1) != 1)
+                    _exit(1);
+                told = true;
+            });
+        } catch (...) {
+            _exit(1);
+        }
         _exit(0);
     }
     close(ready[1]);
