@@ -12,18 +12,18 @@ namespace {
 // "in" and "iw" are the old codes of Indonesian and Hebrew that some systems still report; "nn" is the
 // other written form of Norwegian.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 46> kLanguageNames{{
-    {"af", "Afrikaans"},  {"ar", "Arabic"},    {"be", "Belarusian"}, {"bg", "Bulgarian"},
-    {"bs", "Serbo-Croatian"}, {"ca", "Catalan"}, {"cs", "Czech"},      {"da", "Danish"},
-    {"de", "German"},     {"el", "Greek"},     {"en", "English"},    {"es", "Spanish"},
-    {"et", "Estonian"},   {"eu", "Basque"},    {"fi", "Finnish"},    {"fo", "Faroese"},
-    {"fr", "French"},     {"he", "Hebrew"},    {"hr", "Serbo-Croatian"}, {"hu", "Hungarian"},
-    {"id", "Indonesian"}, {"in", "Indonesian"}, {"is", "Icelandic"}, {"it", "Italian"},
-    {"iw", "Hebrew"},     {"ja", "Japanese"},  {"ko", "Korean"},     {"lt", "Lithuanian"},
-    {"lv", "Latvian"},    {"nb", "Norwegian"}, {"nl", "Dutch"},      {"nn", "Norwegian"},
-    {"no", "Norwegian"},  {"pl", "Polish"},    {"pt", "Portuguese"}, {"ro", "Romanian"},
-    {"ru", "Russian"},    {"sk", "Slovak"},    {"sl", "Slovenian"},  {"sr", "Serbo-Croatian"},
-    {"sv", "Swedish"},    {"th", "Thai"},      {"tr", "Turkish"},    {"uk", "Ukrainian"},
-    {"vi", "Vietnamese"}, {"zh", "Chinese"},
+    {"af", "Afrikaans"},      {"ar", "Arabic"},     {"be", "Belarusian"},     {"bg", "Bulgarian"},
+    {"bs", "Serbo-Croatian"}, {"ca", "Catalan"},    {"cs", "Czech"},          {"da", "Danish"},
+    {"de", "German"},         {"el", "Greek"},      {"en", "English"},        {"es", "Spanish"},
+    {"et", "Estonian"},       {"eu", "Basque"},     {"fi", "Finnish"},        {"fo", "Faroese"},
+    {"fr", "French"},         {"he", "Hebrew"},     {"hr", "Serbo-Croatian"}, {"hu", "Hungarian"},
+    {"id", "Indonesian"},     {"in", "Indonesian"}, {"is", "Icelandic"},      {"it", "Italian"},
+    {"iw", "Hebrew"},         {"ja", "Japanese"},   {"ko", "Korean"},         {"lt", "Lithuanian"},
+    {"lv", "Latvian"},        {"nb", "Norwegian"},  {"nl", "Dutch"},          {"nn", "Norwegian"},
+    {"no", "Norwegian"},      {"pl", "Polish"},     {"pt", "Portuguese"},     {"ro", "Romanian"},
+    {"ru", "Russian"},        {"sk", "Slovak"},     {"sl", "Slovenian"},      {"sr", "Serbo-Croatian"},
+    {"sv", "Swedish"},        {"th", "Thai"},       {"tr", "Turkish"},        {"uk", "Ukrainian"},
+    {"vi", "Vietnamese"},     {"zh", "Chinese"},
 }};
 
 std::string Lowercase(std::string_view text) {

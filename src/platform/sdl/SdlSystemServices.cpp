@@ -42,9 +42,7 @@ std::filesystem::path HomeFolder() {
 
 } // namespace
 
-bool SdlSystemServices::OpenUrl(const std::string& url) {
-    return !url.empty() && SDL_OpenURL(url.c_str()) == 0;
-}
+bool SdlSystemServices::OpenUrl(const std::string& url) { return !url.empty() && SDL_OpenURL(url.c_str()) == 0; }
 
 std::string SdlSystemServices::DeviceLanguage() { return EnglishLanguageName(FirstPreferredLocale().language); }
 
