@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential clang-14 libclang-rt-14-dev cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-ttf-dev libharfbuzz-dev libfribidi-dev libglib2.0-dev dbus-daemon
   libpugixml-dev nlohmann-json3-dev libspng-dev libturbojpeg0-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,6 +1,7 @@
 #include "export/PixelBlend.h"
 
 #include <cstring>
+#include <utility>
 
 using engine::Color;
 
@@ -34,12 +35,11 @@ template <std::size_t N> struct Lanes {
         }
         return v;
     }
-    // Every channel takes its pixel's alpha.
-    static Pixels Alphas(Pixels v) {
-        Mask alphaOfPixel;
-        for (std::size_t i = 0; i < 4 * N; ++i)
-            alphaOfPixel[i] = int(i | 3);
-        return __builtin_shuffle(v, alphaOfPixel);
+    // Every channel takes its pixel's alpha: lane i takes lane i | 3, a shuffle that both GCC and clang
+    // write as one instruction.
+    static Pixels Alphas(Pixels v) { return AlphasOf(v, std::make_index_sequence<4 * N>{}); }
+    template <std::size_t... Lane> static Pixels AlphasOf(Pixels v, std::index_sequence<Lane...>) {
+        return __builtin_shufflevector(v, v, (Lane | 3)...);
     }
     // The alphas kept, the colours zeroed.
     static Pixels AlphaOnly(Pixels v) {

@@ -1,6 +1,7 @@
 #include "export/TransparencyCapture.h"
 
 #include "engine/Engine.h"
+#include "engine/app/Application.h"
 #include "engine/app/DebugLog.h"
 #include "engine/backend/FileSystem.h"
 #include "engine/gui/Image.h"
@@ -129,11 +130,9 @@ std::string TransparencyCapture::GetImageFileName(const std::tm& localTime) {
 }
 
 std::filesystem::path TransparencyCapture::GetImageFullPath(const std::filesystem::path& dataFolder,
+                                                            engine::Application& app,
                                                             std::chrono::system_clock::time_point when) {
-    std::time_t seconds = std::chrono::system_clock::to_time_t(when);
-    // Everything runs on the main thread, so the shared result of localtime is copied before any other call.
-    std::tm local = *std::localtime(&seconds);
-    return dataFolder / GetImageFileName(local);
+    return dataFolder / GetImageFileName(app.LocalTime(std::chrono::system_clock::to_time_t(when)));
 }
 
 std::string TransparencyCapture::lastGirlPath;
@@ -233,7 +232,7 @@ engine::Task TransparencyCapture::Compose(Layers* layers, std::vector<Layer*> lo
     std::vector<Color>().swap(firstLayer);
     Progress(*layers, 0.83f);
     const std::filesystem::path& data = engine.App().DataFolder();
-    lastGirlPath = share ? (data / "shared-avatar.png").string() : GetImageFullPath(data).string();
+    lastGirlPath = share ? (data / "shared-avatar.png").string() : GetImageFullPath(data, engine.App()).string();
     if (share)
         ShareImageAtPathUsingShareSheet(texture);
     else

@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace engine {
+class Application;
 class DebugLog;
 class FileSystem;
 class Texture;
@@ -129,9 +130,10 @@ public:
 
     // "avatar-MM.dd.yyyy-hh.mm.ss.png" for a local time, the hour on the 12-hour clock without a marker.
     static std::string GetImageFileName(const std::tm& localTime);
-    // The picture's path in the data folder, named after the local time `when`.
+    // The picture's path in the data folder, named after the local time that `when` has on the device's
+    // clock, which the app gives.
     static std::filesystem::path
-    GetImageFullPath(const std::filesystem::path& dataFolder,
+    GetImageFullPath(const std::filesystem::path& dataFolder, engine::Application& app,
                      std::chrono::system_clock::time_point when = std::chrono::system_clock::now());
 
 private:

@@ -5,9 +5,9 @@
 #include "engine/backend/SystemServices.h"
 #include "engine/backend/TextRasterizer.h"
 #include "launch/PlatformBackends.h"
-#include "platform/services/DesktopGalleryPermission.h"
-#include "platform/services/DesktopGalleryPicker.h"
-#include "platform/services/SimulatedAdvertisingSdk.h"
+#include "platform/desktop/DesktopGalleryPermission.h"
+#include "platform/desktop/DesktopGalleryPicker.h"
+#include "platform/simulated/SimulatedAdvertisingSdk.h"
 #include "scene/AppScene.h"
 
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "launch/LaunchOptions.h"
 
-#include "platform/LocaleNames.h"
+#include "platform/locale/LocaleNames.h"
 
 #include <charconv>
 #include <functional>

@@ -1,6 +1,11 @@
 #include "launch/PlatformBackends.h"
 
 #include "engine/Engine.h"
+#include "platform/desktop/DesktopAlertDialog.h"
+#include "platform/desktop/DesktopGalleryPermission.h"
+#include "platform/desktop/DesktopGalleryPicker.h"
+#include "platform/desktop/DesktopGallerySaver.h"
+#include "platform/desktop/DesktopShareSheet.h"
 #include "platform/headless/HeadlessDisplay.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/net/DesktopNetwork.h"
@@ -10,12 +15,7 @@
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlSystemServices.h"
 #include "platform/sdl/SdlTextRasterizer.h"
-#include "platform/services/DesktopAlertDialog.h"
-#include "platform/services/DesktopGalleryPermission.h"
-#include "platform/services/DesktopGalleryPicker.h"
-#include "platform/services/DesktopGallerySaver.h"
-#include "platform/services/DesktopShareSheet.h"
-#include "platform/services/SimulatedAdvertisingSdk.h"
+#include "platform/simulated/SimulatedAdvertisingSdk.h"
 
 namespace launch {
 

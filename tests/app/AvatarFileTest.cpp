@@ -1,7 +1,6 @@
 // The avatar file's text and its lenient reading, on their own: no scene, no files.
 
 #include "storage/AvatarFile.h"
-#include "model/Layers.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -87,9 +86,9 @@ TEST(AvatarFileWriter, OrdersTagsWithoutCaseFirstAndLowerCaseFirstOnATie) {
 }
 
 TEST(AvatarFileWriter, PartListsJoinWithCommaAndSpace) {
-    EXPECT_EQ(model::Layers::PrintArray({}), "");
-    EXPECT_EQ(model::Layers::PrintArray({3, 10}), "3, 10");
-    EXPECT_EQ(model::Layers::PrintArray({AvatarFile::customImageMarker}), "-2147483648");
+    EXPECT_EQ(AvatarFile::PartList({}), "");
+    EXPECT_EQ(AvatarFile::PartList({3, 10}), "3, 10");
+    EXPECT_EQ(AvatarFile::PartList({AvatarFile::customImageMarker}), "-2147483648");
 }
 
 TEST(AvatarFileReader, ReadsWhatTheWriterWroteBack) {

@@ -7,7 +7,7 @@
 #include "engine/gui/Image.h"
 #include "engine/image/ImageCodec.h"
 #include "model/AvatarCapture.h"
-#include "platform/services/DesktopShareSheet.h"
+#include "platform/desktop/DesktopShareSheet.h"
 #include "ui/Utils.h"
 
 #include <gtest/gtest.h>
@@ -158,8 +158,9 @@ std::vector<std::string> AvatarState(ExportRun& app) {
     std::vector<std::string> state;
     for (const model::Layer* layer : app.Hub().loadedParts) {
         std::string line = layer->title + ":";
+        // Appended piece by piece: GCC's -O3 sees a false overlap in " " + std::to_string(part).
         for (int part : layer->GetCurrentParts())
-            line += " " + std::to_string(part);
+            line.append(" ").append(std::to_string(part));
         for (const engine::Image* image : layer->images)
             line += " [" + image->GetSprite()->Name() + " " + ui::Utils::ColorToArray(image->GetColor()) + "]";
         state.push_back(line);
@@ -359,7 +360,8 @@ TEST(ExportApp, ExportsInTheSameSecondKeepEveryPicture) {
     auto now = std::chrono::system_clock::now();
     std::vector<std::filesystem::path> earlier;
     for (int k = -1; k < 30; ++k) {
-        auto name = TransparencyCapture::GetImageFullPath(app.options.galleryFolder, now + std::chrono::seconds(k));
+        auto name = TransparencyCapture::GetImageFullPath(app.options.galleryFolder, app.Engine().App(),
+                                                          now + std::chrono::seconds(k));
         if (std::find(earlier.begin(), earlier.end(), name) == earlier.end()) {
             enginetest::WriteFileAtomically(name, std::string_view("earlier"));
             earlier.push_back(name);

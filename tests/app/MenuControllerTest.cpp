@@ -1,17 +1,15 @@
-// The save-and-load menu in the running app: the slots and their labels, saving into and loading from a
-// slot, extra slots, the back key, presses on and beside the panels and the age rule; and the slot dates in
-// several cultures.
+// The save-and-load menu in the running app: the slots and their labels and dates, saving into and loading
+// from a slot, extra slots, the back key, presses on and beside the panels and the age rule.
 
 #include "AppTestKit.h"
+#include "DecemberAfternoon.h"
 
 #include "engine/automation/ScriptRunner.h"
-#include "engine/backend/LocalClock.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
 #include "engine/io/FileIO.h"
 #include "model/Layers.h"
 #include "saveload/MenuController.h"
-#include "storage/SaveDateText.h"
 
 #include <gtest/gtest.h>
 
@@ -46,18 +44,6 @@ protected:
         Run("tap-object menuButton\nwait 0.2\ntap-object " + std::string(button) + "\nwait 0.2\n");
     }
 };
-
-// 3 December 2026, 15:04:05.
-std::tm ADecemberAfternoon() {
-    std::tm afternoon{};
-    afternoon.tm_year = 2026 - 1900;
-    afternoon.tm_mon = 11;
-    afternoon.tm_mday = 3;
-    afternoon.tm_hour = 15;
-    afternoon.tm_min = 4;
-    afternoon.tm_sec = 5;
-    return afternoon;
-}
 
 } // namespace
 
@@ -234,13 +220,8 @@ TEST(MenuSlots, TheWindowsDevelopmentEnvironmentAlwaysHasTwentySlots) {
 // The date of a save comes from the device's clock that the engine was given: the file's write time in the
 // device's time zone.
 TEST(MenuSlots, ASaveWithoutPreviewIsDatedInTheDevicesTimeZone) {
-    struct FixedClock final : engine::LocalClock {
-        std::time_t asked = 0;
-        std::tm LocalTime(std::time_t moment) override {
-            asked = moment;
-            return ADecemberAfternoon();
-        }
-    } clock;
+    enginetest::FakeLocalClock clock;
+    clock.local = apptest::ADecemberAfternoon();
     enginetest::TestEngine fakes;
     engine::EngineOptions options;
     options.facts.dataFolder = fakes.data.path;
@@ -262,25 +243,4 @@ TEST(MenuSlots, ASaveWithoutPreviewIsDatedInTheDevicesTimeZone) {
     menu.LoadSlots();
     EXPECT_EQ(slots.Child(0).GetComponentInChildren<engine::Label>(true)->Text(), "12/3/2026\n3:04:05 PM");
     EXPECT_EQ(clock.asked, std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written)));
-}
-
-TEST(SaveDateText, FollowsTheCultureOfTheDeviceLanguage) {
-    const std::tm afternoon = ADecemberAfternoon();
-    struct Case {
-        const char* language;
-        const char* region;
-        const char* text;
-    };
-    const Case cases[] = {
-        {"English", "", "12/3/2026\n3:04:05 PM"}, {"English", "GB", "03/12/2026\n15:04:05"},
-        {"German", "DE", "03.12.2026\n15:04:05"}, {"Japanese", "", "2026/12/03\n15:04:05"},
-        {"Thai", "", "3/12/2569\n15:04:05"},      {"Korean", "", "2026-12-03\n오후 3:04:05"},
-        {"Arabic", "", "03/12/2026\n03:04:05 م"}, {"Finnish", "", "3.12.2026\n15.04.05"},
-        {"Klingon", "", "12/03/2026\n15:04:05"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(storage::SaveDateText::Format(afternoon, c.language, c.region), c.text) << c.language;
-    std::tm midnight = afternoon;
-    midnight.tm_hour = 0;
-    EXPECT_EQ(storage::SaveDateText::Format(midnight, "English", "US"), "12/3/2026\n12:04:05 AM");
 }

@@ -2,6 +2,8 @@
 // edges, clipping, the blend arithmetic, the refusal of wrong-sized pixel arrays, and picture names.
 
 #include "export/TransparencyCapture.h"
+
+#include "DecemberAfternoon.h"
 #include "engine/EngineTestKit.h"
 #include "engine/app/DebugLog.h"
 #include "engine/image/Texture.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <climits>
 #include <map>
 #include <unordered_map>
@@ -305,12 +308,25 @@ TEST(ImageFileName, UsesTheTwelveHourClockWithoutAMarker) {
 }
 
 TEST(ImageFileName, TheFullPathIsInTheDataFolder) {
-    std::filesystem::path path = TransparencyCapture::GetImageFullPath("/data/folder");
+    enginetest::TestEngine engine;
+    std::filesystem::path path = TransparencyCapture::GetImageFullPath("/data/folder", engine->App());
     EXPECT_EQ(path.parent_path(), std::filesystem::path("/data/folder"));
     const std::string name = path.filename().string();
     ASSERT_EQ(name.size(), std::string("avatar-MM.dd.yyyy-hh.mm.ss.png").size());
     EXPECT_EQ(name.substr(0, 7), "avatar-");
     EXPECT_EQ(name.substr(name.size() - 4), ".png");
+}
+
+// The picture is named after the moment in the device's time zone, as the engine's clock gives it.
+TEST(ImageFileName, TheNameIsTheLocalTimeOfTheDevicesClock) {
+    enginetest::FakeLocalClock clock;
+    clock.local = apptest::ADecemberAfternoon();
+    enginetest::TestEngine fakes;
+    engine::Engine engine({}, {fakes.display, fakes.text, fakes.system, fakes.files, clock, fakes.network, fakes.web});
+    const auto when = std::chrono::system_clock::from_time_t(1'800'000'000);
+    EXPECT_EQ(TransparencyCapture::GetImageFullPath("/data/folder", engine.App(), when),
+              std::filesystem::path("/data/folder/avatar-12.03.2026-03.04.05.png"));
+    EXPECT_EQ(clock.asked, 1'800'000'000);
 }
 
 TEST(SaveTexture, WritesThePngOverAnEarlierFileAndNamesItInTheLog) {

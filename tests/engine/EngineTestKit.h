@@ -4,6 +4,7 @@
 #include "engine/backend/Display.h"
 #include "engine/backend/Network.h"
 #include "engine/backend/HttpClient.h"
+#include "engine/backend/LocalClock.h"
 #include "engine/backend/SystemServices.h"
 #include "engine/backend/TextRasterizer.h"
 #include "platform/posix/PosixFileSystem.h"
@@ -154,6 +155,19 @@ private:
     std::map<std::string, engine::DownloadResult> answers;
     std::vector<std::string> requests;
     bool held = false;
+};
+
+// A device clock that gives the local time the test sets for every moment, and keeps the moment it was last
+// asked about.
+class FakeLocalClock : public engine::LocalClock {
+public:
+    std::tm local{};
+    std::time_t asked = 0;
+
+    std::tm LocalTime(std::time_t moment) override {
+        asked = moment;
+        return local;
+    }
 };
 
 // Writes a fixture file as the app replaces files, through the POSIX file system that the app runs on.

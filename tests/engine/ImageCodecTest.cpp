@@ -1,5 +1,5 @@
 #include "engine/image/ImageCodec.h"
-#include "engine/image/Texture.h"
+#include "engine/TestPictures.h"
 
 #include <gtest/gtest.h>
 #include <spng.h>
@@ -17,92 +17,15 @@
 namespace engine {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-// PNG fixtures are written with spng directly, in the file's own sample layout (16-bit samples big-endian,
-// low bit depths packed), so that every colour type reaches the decoder as a real encoder produces it.
-struct PngFixture {
-    uint8_t colorType;
-    uint8_t bitDepth;
-    uint32_t width;
-    uint32_t height;
-    Bytes fileSamples;
-    std::vector<spng_plte_entry> palette = {};
-    std::optional<spng_trns> transparency = {};
-    bool interlaced = false;
-};
-
-int AppendToBytes(spng_ctx*, void* user, void* data, size_t length) {
-    auto* out = static_cast<Bytes*>(user);
-    out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + length);
-    return 0;
-}
-
-using SpngContext = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
-
-// An encoder context that streams into `out` and has written nothing yet.
-SpngContext StartPng(const PngFixture& fixture, Bytes& out) {
-    SpngContext ctx(spng_ctx_new(SPNG_CTX_ENCODER), &spng_ctx_free);
-    spng_set_png_stream(ctx.get(), &AppendToBytes, &out);
-    spng_ihdr ihdr{fixture.width, fixture.height, fixture.bitDepth, fixture.colorType, 0, 0,
-                   static_cast<uint8_t>(fixture.interlaced ? SPNG_INTERLACE_ADAM7 : SPNG_INTERLACE_NONE)};
-    EXPECT_EQ(spng_set_ihdr(ctx.get(), &ihdr), 0);
-    if (!fixture.palette.empty()) {
-        // A palette may hold no more entries than its bit depth can index.
-        size_t entries = std::min(fixture.palette.size(), size_t{1} << fixture.bitDepth);
-        spng_plte plte{};
-        plte.n_entries = static_cast<uint32_t>(entries);
-        std::copy_n(fixture.palette.begin(), entries, plte.entries);
-        EXPECT_EQ(spng_set_plte(ctx.get(), &plte), 0);
-    }
-    if (fixture.transparency) {
-        spng_trns trns = *fixture.transparency;
-        EXPECT_EQ(spng_set_trns(ctx.get(), &trns), 0);
-    }
-    return ctx;
-}
-
-Bytes EncodeFixture(const PngFixture& fixture) {
-    Bytes png;
-    SpngContext ctx = StartPng(fixture, png);
-    Bytes samples = fixture.fileSamples;
-    int result = spng_encode_image(ctx.get(), samples.data(), samples.size(), SPNG_FMT_RAW, SPNG_ENCODE_FINALIZE);
-    EXPECT_EQ(result, 0) << spng_strerror(result);
-    return png;
-}
-
-// A valid, all-black 1-bit grey PNG of any size: it stays a few kilobytes even when its RGBA8 decoding
-// would take hundreds of megabytes.
-Bytes BlackBitmapPng(uint32_t width, uint32_t height) {
-    Bytes png;
-    SpngContext ctx = StartPng({SPNG_COLOR_TYPE_GRAYSCALE, 1, width, height, {}}, png);
-    spng_encode_image(ctx.get(), nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE);
-    Bytes row((width + 7) / 8, 0);
-    int result = 0;
-    for (uint32_t y = 0; y < height; ++y)
-        result = spng_encode_row(ctx.get(), row.data(), row.size());
-    EXPECT_EQ(result, SPNG_EOI);
-    return png;
-}
-
-// The signature and IHDR chunk alone: a header that claims a size with no pixel data behind it.
-constexpr size_t kPngHeaderBytes = 8 + 25;
-
-spng_ihdr ReadPngHeader(const Bytes& png) {
-    SpngContext ctx(spng_ctx_new(0), &spng_ctx_free);
-    spng_set_png_buffer(ctx.get(), png.data(), png.size());
-    spng_ihdr ihdr{};
-    EXPECT_EQ(spng_get_ihdr(ctx.get(), &ihdr), 0);
-    return ihdr;
-}
+using namespace enginetest;
 
 Bytes TurboJpeg(const Bytes& pixels, int width, int height, int pixelFormat, int subsampling, int flags) {
     std::unique_ptr<void, decltype(&tjDestroy)> handle(tjInitCompress(), &tjDestroy);
     unsigned char* jpeg = nullptr;
     unsigned long size = 0;
-    EXPECT_EQ(tjCompress2(handle.get(), pixels.data(), width, 0, height, pixelFormat, &jpeg, &size, subsampling,
-                          90, flags),
-              0);
+    EXPECT_EQ(
+        tjCompress2(handle.get(), pixels.data(), width, 0, height, pixelFormat, &jpeg, &size, subsampling, 90, flags),
+        0);
     Bytes out(jpeg, jpeg + size);
     tjFree(jpeg);
     return out;
@@ -130,28 +53,12 @@ Bytes WithJpegSize(Bytes jpeg, int width, int height) {
 Bytes SmoothPattern(int width, int height) {
     Bytes rgba;
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            rgba.insert(rgba.end(), {static_cast<uint8_t>(x * 255 / std::max(width - 1, 1)),
-                                     static_cast<uint8_t>(y * 255 / std::max(height - 1, 1)), 100, 255});
-    return rgba;
-}
-
-// A picture whose every channel varies differently and whose alpha covers 0 under non-black colour, so
-// that a swapped channel or a premultiplied alpha shows.
-Bytes TestPattern(int width, int height) {
-    Bytes rgba;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            rgba.insert(rgba.end(), {static_cast<uint8_t>(x * 255 / std::max(width - 1, 1)),
-                                     static_cast<uint8_t>(y * 255 / std::max(height - 1, 1)),
-                                     static_cast<uint8_t>((x * 7 + y * 13) % 256),
-                                     static_cast<uint8_t>((x + y) % 4 == 0 ? 0 : (x * 31 + y) % 256)});
-    return rgba;
-}
-
-Bytes WithOpaqueAlpha(Bytes rgba) {
-    for (size_t i = 3; i < rgba.size(); i += 4)
-        rgba[i] = 255;
+        for (int x = 0; x < width; ++x) {
+            rgba.push_back(static_cast<uint8_t>(x * 255 / std::max(width - 1, 1)));
+            rgba.push_back(static_cast<uint8_t>(y * 255 / std::max(height - 1, 1)));
+            rgba.push_back(100);
+            rgba.push_back(255);
+        }
     return rgba;
 }
 
@@ -193,8 +100,8 @@ TEST(ImageCodecPng, RoundTripKeepsPixelsAndWritesOnlyTheAskedChannels) {
 }
 
 TEST(ImageCodecPng, DecodesEveryColourTypeAndBitDepthToRgba8) {
-    const std::vector<spng_plte_entry> palette = {{10, 20, 30, 0}, {40, 50, 60, 0}, {70, 80, 90, 0},
-                                                  {200, 210, 220, 0}};
+    const std::vector<spng_plte_entry> palette = {
+        {10, 20, 30, 0}, {40, 50, 60, 0}, {70, 80, 90, 0}, {200, 210, 220, 0}};
     spng_trns greyKey{};
     greyKey.gray = 200;
     spng_trns rgbKey{};
@@ -211,25 +118,25 @@ TEST(ImageCodecPng, DecodesEveryColourTypeAndBitDepthToRgba8) {
         Bytes expected;
     } cases[] = {
         {"grey 1-bit", {0, 1, 2, 1, {0b0100'0000}}, {0, 0, 0, 255, 255, 255, 255, 255}},
-        {"grey 2-bit", {0, 2, 4, 1, {0b00'01'10'11}}, {0, 0, 0, 255, 85, 85, 85, 255, 170, 170, 170, 255,
-                                                        255, 255, 255, 255}},
+        {"grey 2-bit",
+         {0, 2, 4, 1, {0b00'01'10'11}},
+         {0, 0, 0, 255, 85, 85, 85, 255, 170, 170, 170, 255, 255, 255, 255, 255}},
         {"grey 4-bit", {0, 4, 2, 1, {0x3C}}, {51, 51, 51, 255, 204, 204, 204, 255}},
         {"grey 8-bit", {0, 8, 2, 1, {7, 200}}, {7, 7, 7, 255, 200, 200, 200, 255}},
         {"grey 16-bit", {0, 16, 2, 1, {0x12, 0x34, 0xFE, 0xDC}}, {18, 18, 18, 255, 254, 254, 254, 255}},
-        {"grey 8-bit with a transparent key", {0, 8, 2, 1, {7, 200}, {}, greyKey},
-         {7, 7, 7, 255, 200, 200, 200, 0}},
+        {"grey 8-bit with a transparent key", {0, 8, 2, 1, {7, 200}, {}, greyKey}, {7, 7, 7, 255, 200, 200, 200, 0}},
         {"grey and alpha 8-bit", {4, 8, 2, 1, {10, 20, 30, 255}}, {10, 10, 10, 20, 30, 30, 30, 255}},
         {"grey and alpha 16-bit", {4, 16, 1, 1, {0x80, 0x00, 0x40, 0x00}}, {128, 128, 128, 64}},
         {"RGB 8-bit", {2, 8, 2, 1, {1, 2, 3, 4, 5, 6}}, {1, 2, 3, 255, 4, 5, 6, 255}},
         {"RGB 16-bit", {2, 16, 1, 1, {0xFF, 0xFF, 0x00, 0x00, 0x80, 0x00}}, {255, 0, 128, 255}},
-        {"RGB 8-bit with a transparent key", {2, 8, 2, 1, {1, 2, 3, 4, 5, 6}, {}, rgbKey},
-         {1, 2, 3, 0, 4, 5, 6, 255}},
+        {"RGB 8-bit with a transparent key", {2, 8, 2, 1, {1, 2, 3, 4, 5, 6}, {}, rgbKey}, {1, 2, 3, 0, 4, 5, 6, 255}},
         {"RGBA 8-bit", {6, 8, 2, 1, {1, 2, 3, 0, 5, 6, 7, 8}}, {1, 2, 3, 0, 5, 6, 7, 8}},
         {"RGBA 16-bit", {6, 16, 1, 1, {0x10, 0, 0x20, 0, 0x30, 0, 0x40, 0}}, {16, 32, 48, 64}},
         {"palette 1-bit", {3, 1, 2, 1, {0b0100'0000}, palette}, {10, 20, 30, 255, 40, 50, 60, 255}},
         {"palette 2-bit", {3, 2, 2, 1, {0b11'10'0000}, palette}, {200, 210, 220, 255, 70, 80, 90, 255}},
         {"palette 4-bit", {3, 4, 2, 1, {0x21}, palette}, {70, 80, 90, 255, 40, 50, 60, 255}},
-        {"palette 8-bit with alpha", {3, 8, 3, 1, {0, 1, 3}, palette, paletteAlpha},
+        {"palette 8-bit with alpha",
+         {3, 8, 3, 1, {0, 1, 3}, palette, paletteAlpha},
          {10, 20, 30, 0, 40, 50, 60, 128, 200, 210, 220, 255}},
         {"interlaced RGBA 8-bit", {6, 8, 3, 3, TestPattern(3, 3), {}, {}, true}, TestPattern(3, 3)},
     };
@@ -297,8 +204,7 @@ std::string LimitMessage(int width, int height) {
            " pixels; pictures up to 8192 x 8192 pixels and 64 MiB can be opened.";
 }
 
-template <typename Call>
-void ExpectImageError(Call call, const std::string& message) {
+template <typename Call> void ExpectImageError(Call call, const std::string& message) {
     try {
         call();
         ADD_FAILURE() << "no ImageError";
@@ -494,8 +400,8 @@ TEST(ImageCodecResize, UniformPictureStaysUniformInEveryChannel) {
         int width, height, newWidth, newHeight;
     } cases[] = {{7, 5, 3, 11}, {1, 9, 13, 1}, {40, 30, 8, 6}, {5, 5, 1024, 3}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " to " +
-                     std::to_string(c.newWidth) + "x" + std::to_string(c.newHeight));
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " to " + std::to_string(c.newWidth) +
+                     "x" + std::to_string(c.newHeight));
         Bytes source;
         for (int i = 0; i < c.width * c.height; ++i)
             source.insert(source.end(), {10, 200, 30, 128});
@@ -537,130 +443,11 @@ TEST(ImageCodecResize, RefusesEmptySizesAndMismatchedPixels) {
         int width, height, newWidth, newHeight;
     } cases[] = {{2, 2, 0, 2}, {2, 2, 2, 0}, {2, 2, -1, 2}, {0, 0, 2, 2}, {2, 1, 2, 2}, {3, 2, 2, 2}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " to " +
-                     std::to_string(c.newWidth) + "x" + std::to_string(c.newHeight));
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " to " + std::to_string(c.newWidth) +
+                     "x" + std::to_string(c.newHeight));
         EXPECT_THROW(ImageCodec::ResizeBilinear(pixels, c.width, c.height, c.newWidth, c.newHeight),
                      std::invalid_argument);
     }
-}
-
-Bytes TextureBytes(const Texture& texture) {
-    return {texture.Bytes().begin(), texture.Bytes().end()};
-}
-
-TEST(TextureCodec, LoadImageReplacesSizeAndPixels) {
-    Texture texture(2, 2, TextureFormat::RGB24);
-    uint64_t revision = texture.Revision();
-    const Bytes rgba = TestPattern(5, 3);
-    texture.LoadImage(ImageCodec::EncodePng(rgba, 5, 3, true));
-    EXPECT_EQ(texture.Width(), 5);
-    EXPECT_EQ(texture.Height(), 3);
-    EXPECT_EQ(TextureBytes(texture), rgba);
-    EXPECT_GT(texture.Revision(), revision) << "the backend uploads the new pixels";
-}
-
-TEST(TextureCodec, FailedLoadImageLeavesTheTextureAsItWas) {
-    Bytes png = ImageCodec::EncodePng(TestPattern(4, 4), 4, 4, true);
-    Bytes oversized = BlackBitmapPng(9000, 10);
-    struct Case {
-        const char* name;
-        Bytes data;
-    } cases[] = {
-        {"not a picture", {'h', 'e', 'l', 'l', 'o'}},
-        {"truncated PNG", Bytes(png.begin(), png.end() - 20)},
-        {"over the limits", oversized},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Texture texture(3, 2, TextureFormat::RGB24);
-        texture.SetBytes(TestPattern(3, 2));
-        uint64_t revision = texture.Revision();
-        EXPECT_THROW(texture.LoadImage(c.data), ImageError);
-        EXPECT_EQ(texture.Width(), 3);
-        EXPECT_EQ(texture.Height(), 2);
-        EXPECT_EQ(texture.Format(), TextureFormat::RGB24);
-        EXPECT_EQ(TextureBytes(texture), TestPattern(3, 2));
-        EXPECT_EQ(texture.Revision(), revision);
-    }
-}
-
-TEST(TextureCodec, EncodeToPngKeepsAlphaUnlessTheFormatIsRgb24) {
-    struct Case {
-        TextureFormat format;
-        uint8_t colorType;
-    } cases[] = {
-        {TextureFormat::RGBA32, SPNG_COLOR_TYPE_TRUECOLOR_ALPHA},
-        {TextureFormat::ARGB32, SPNG_COLOR_TYPE_TRUECOLOR_ALPHA},
-        {TextureFormat::RGB24, SPNG_COLOR_TYPE_TRUECOLOR},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.format));
-        Texture texture(3, 2, c.format);
-        texture.SetBytes(TestPattern(3, 2));
-        Bytes png = texture.EncodeToPNG();
-        EXPECT_EQ(ReadPngHeader(png).color_type, c.colorType);
-        Bytes expected = c.format == TextureFormat::RGB24 ? WithOpaqueAlpha(TestPattern(3, 2)) : TestPattern(3, 2);
-        EXPECT_EQ(ImageCodec::Decode(png).rgba, expected);
-    }
-}
-
-TEST(TextureCodec, EncodeToJpgKeepsTheSize) {
-    Texture texture(9, 4);
-    ImageCodec::Picture picture = ImageCodec::Decode(texture.EncodeToJPG());
-    EXPECT_EQ(picture.width, 9);
-    EXPECT_EQ(picture.height, 4);
-}
-
-TEST(TextureCodec, FloatPixelsCountRowsFromTheBottom) {
-    Texture texture(2, 2);
-    // Stored top row first: red, green above blue, white.
-    texture.SetBytes(Bytes{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
-    std::vector<Color> pixels = texture.GetPixels();
-    ASSERT_EQ(pixels.size(), 4u);
-    EXPECT_EQ(pixels[0], Color(0, 0, 1, 1));
-    EXPECT_EQ(pixels[1], Color(1, 1, 1, 1));
-    EXPECT_EQ(pixels[2], Color(1, 0, 0, 1));
-    EXPECT_EQ(pixels[3], Color(0, 1, 0, 1));
-    EXPECT_EQ(texture.GetPixel(1, 1), Color(0, 1, 0, 1));
-}
-
-TEST(TextureCodec, SetPixelsSaturatesAndWritesFromTheBottomRow) {
-    Texture texture(2, 2);
-    const Color colors[] = {{-0.5f, 1.5f, 0.5f, 2}, {0, 0, 0, 0}, {1, 1, 1, 1}, {0.2f, -3, 7, 1}};
-    texture.SetPixels(colors);
-    EXPECT_EQ(TextureBytes(texture),
-              (Bytes{255, 255, 255, 255, 51, 0, 255, 255, 0, 255, 128, 255, 0, 0, 0, 0}));
-    EXPECT_THROW(texture.SetPixels(std::span(colors, 3)), std::invalid_argument);
-}
-
-TEST(TextureCodec, FromFileReadsSizeFirstAndPixelsWhenNeeded) {
-    std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "texture-codec";
-    std::filesystem::create_directories(folder);
-    const Bytes rgba = TestPattern(6, 4);
-    Bytes png = ImageCodec::EncodePng(rgba, 6, 4, true);
-    struct Case {
-        const char* name;
-        Bytes file;
-        int width, height;
-        Bytes pixels;
-    } cases[] = {
-        {"a PNG", png, 6, 4, rgba},
-        {"a PNG cut after its header", Bytes(png.begin(), png.begin() + kPngHeaderBytes), 6, 4, {}},
-        {"not a picture", {'n', 'o'}, 0, 0, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::filesystem::path file = folder / "picture.png";
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(c.file.data()), static_cast<std::streamsize>(c.file.size()));
-        std::shared_ptr<Texture> texture = Texture::FromFile(file);
-        EXPECT_EQ(texture->Width(), c.width);
-        EXPECT_EQ(texture->Height(), c.height);
-        EXPECT_EQ(TextureBytes(*texture), c.pixels);
-        EXPECT_EQ(texture->Width() * texture->Height() * 4, static_cast<int>(c.pixels.size()))
-            << "the size follows what could be decoded";
-    }
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlSystemServices.h"
 
-#include "platform/LocaleNames.h"
+#include "platform/locale/LocaleNames.h"
 
 #include <SDL.h>
 

@@ -1,0 +1,21 @@
+#include "platform/desktop/DesktopDialogLook.h"
+
+namespace platform {
+
+engine::ModalPanel DesktopDialogLook::Panel(engine::GameObject& canvas, const std::string& name, engine::Vec2 anchor,
+                                            engine::Vec2 size) {
+    return engine::ModalPanel::Build(
+        canvas, {.name = name, .shade = {0, 0, 0, 0.55f}, .size = size, .anchor = anchor, .color = panelColor});
+}
+
+engine::TextStyle DesktopDialogLook::Title(float fontSize) {
+    return {.fontSize = fontSize, .color = textColor, .bold = true};
+}
+
+engine::TextStyle DesktopDialogLook::Text(float fontSize) { return {.fontSize = fontSize, .color = textColor}; }
+
+engine::ButtonLook DesktopDialogLook::Button() {
+    return {.color = buttonColor, .text = {.fontSize = 44, .color = engine::Color::White()}};
+}
+
+} // namespace platform

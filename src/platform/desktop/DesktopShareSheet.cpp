@@ -1,0 +1,95 @@
+#include "platform/desktop/DesktopShareSheet.h"
+
+#include "engine/Engine.h"
+#include "engine/backend/FileSystem.h"
+#include "engine/gui/Image.h"
+#include "engine/gui/Label.h"
+#include "engine/image/ImageCodec.h"
+#include "engine/image/Sprite.h"
+#include "platform/desktop/DesktopDialogLook.h"
+
+#include <cstdio>
+#include <exception>
+
+namespace platform {
+
+namespace {
+
+constexpr float pictureSide = 640;
+
+bool IsUnreserved(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~' || c == '/';
+}
+
+} // namespace
+
+DesktopShareSheet& DesktopShareSheet::Create(engine::Engine& engine, engine::GameObject& canvas) {
+    engine::ModalPanel modal = DesktopDialogLook::Panel(canvas, "ShareSheet", {0.5f, 0}, {1040, 1420});
+    auto& sheet = modal.Shade().AddComponent<DesktopShareSheet>();
+    modal.AddText("Title", "Share", DesktopDialogLook::Title(52), 30, 80);
+    engine::GameObject& frame = engine.CreateObject("SharedPicture", &modal.Window());
+    frame.Transform().SetAnchors({0.5f, 1}, {0.5f, 1});
+    frame.Transform().SetPivot({0.5f, 1});
+    frame.Transform().SetSizeDelta({pictureSide, pictureSide});
+    frame.Transform().SetAnchoredPosition({0, -130});
+    sheet.picture = &frame.AddComponent<engine::Image>();
+    sheet.picture->SetPreserveAspect(true);
+    sheet.picture->SetRaycastTarget(false);
+    sheet.text = &modal.AddText("SharedText", "", DesktopDialogLook::Text(42), 800, 300);
+    engine::ButtonLook button = DesktopDialogLook::Button();
+    modal.AddButton("CopyText", "Copy text", button, {-340, 120}, {300, 120}, [&sheet] { sheet.CopyText(); });
+    modal.AddButton("OpenFolder", "Open folder", button, {0, 120}, {300, 120}, [&sheet] { sheet.OpenFolder(); });
+    modal.AddButton("CloseShareSheet", "Close", button, {340, 120}, {300, 120}, [&sheet] { sheet.Close(); });
+    return sheet;
+}
+
+void DesktopShareSheet::Show(ShareContent shared) {
+    content = std::move(shared);
+    text->SetText(content.text);
+    sharedFile.clear();
+    std::filesystem::path file = GetEngine().App().DataFolder() / sharedFileName;
+    try {
+        GetEngine().Files().WriteAtomically(file, content.jpeg);
+        sharedFile = file;
+        Log("Shared picture written to " + file.string());
+    } catch (const std::exception& failure) {
+        Log(std::string("The shared picture could not be written: ") + failure.what());
+    }
+    try {
+        auto texture = std::make_shared<engine::Texture>(1, 1);
+        texture->LoadImage(content.jpeg);
+        texture->SetName("shared-avatar");
+        picture->SetSprite(engine::Sprite::OfWholeTexture(std::move(texture)));
+    } catch (const engine::ImageError& failure) {
+        picture->SetSprite(nullptr);
+        Log(std::string("The shared picture cannot be shown: ") + failure.what());
+    }
+    Object().SetAsLastSibling();
+    Object().SetActive(true);
+}
+
+void DesktopShareSheet::CopyText() {
+    if (!GetEngine().App().SetClipboardText(content.text))
+        Log("The clipboard is not available: the text is not copied");
+}
+
+void DesktopShareSheet::OpenFolder() { GetEngine().App().OpenUrl(FolderAddress(GetEngine().App().DataFolder())); }
+
+void DesktopShareSheet::Close() { Object().SetActive(false); }
+
+std::string DesktopShareSheet::FolderAddress(const std::filesystem::path& folder) {
+    std::string address = "file://";
+    for (unsigned char c : std::filesystem::absolute(folder).lexically_normal().string()) {
+        if (IsUnreserved(c)) {
+            address += char(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            address += escaped;
+        }
+    }
+    return address;
+}
+
+} // namespace platform

@@ -1,9 +1,0 @@
-#include "platform/services/DesktopGalleryPermission.h"
-
-namespace platform {
-
-void DesktopGalleryPermission::RequestReadWriteAccess(bool /*prePermission*/, Answer answer) {
-    answer(preset, std::string());
-}
-
-} // namespace platform

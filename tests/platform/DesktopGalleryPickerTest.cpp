@@ -1,0 +1,155 @@
+// The desktop gallery's pick: the decoding of the chosen file, the answers queued by automation, the app's
+// own list and the Pictures folder.
+
+#include "platform/desktop/DesktopGalleryPicker.h"
+
+#include "engine/EngineTestKit.h"
+#include "engine/image/Texture.h"
+#include "engine/io/FileIO.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+using enginetest::TemporaryFolder;
+using platform::DesktopDialogs;
+using platform::DesktopGalleryPicker;
+using platform::GalleryPick;
+
+namespace {
+
+void WritePng(const std::filesystem::path& file, int width, int height) {
+    engine::Texture texture(width, height);
+    enginetest::WriteFileAtomically(file, texture.EncodeToPNG());
+}
+
+TEST(DesktopGalleryPicker, DecodesPicturesAndRefusesOtherFiles) {
+    TemporaryFolder folder;
+    WritePng(folder.path / "wide.png", 30, 10);
+    enginetest::WriteFileAtomically(folder.path / "notes.png", std::string("plain text, not a picture"));
+    WritePng(folder.path / "huge.png", 2, 2); // then made sparse past the limit: nothing is written
+    std::filesystem::resize_file(folder.path / "huge.png", DesktopGalleryPicker::maxFileBytes + 1);
+    struct Case {
+        std::filesystem::path file;
+        int width; // 0: refused
+        std::string errorStart;
+    };
+    const std::filesystem::path limit = std::filesystem::path(AVATAR_FIXTURES_DIR) / "gallery/over-the-limit.png";
+    for (const Case& c :
+         {Case{folder.path / "wide.png", 30, ""},
+          Case{folder.path / "notes.png", 0,
+               "The file " + (folder.path / "notes.png").string() + " is not a picture this app can show: "},
+          Case{limit, 0, "The file " + limit.string() + " is not a picture this app can show: "},
+          Case{folder.path / "huge.png", 0, "The picture " + (folder.path / "huge.png").string() + " is too large."},
+          Case{folder.path / "missing.png", 0,
+               "The picture " + (folder.path / "missing.png").string() + " cannot be read."}}) {
+        GalleryPick pick = DesktopGalleryPicker::Decode(c.file);
+        if (c.width) {
+            ASSERT_TRUE(pick.picture) << pick.error;
+            EXPECT_EQ(pick.picture->Width(), c.width);
+            EXPECT_EQ(pick.picture->Height(), 10);
+        } else {
+            EXPECT_FALSE(pick.picture) << c.file;
+            EXPECT_EQ(pick.error.rfind(c.errorStart, 0), 0u) << pick.error;
+        }
+    }
+}
+
+TEST(DesktopGalleryPicker, AnswersArriveOnPollInTheOrderQueued) {
+    TemporaryFolder folder;
+    WritePng(folder.path / "a.png", 2, 2);
+    DesktopGalleryPicker gallery(folder.path, DesktopDialogs::Never);
+    gallery.SetAccessAnswer(platform::GalleryAccessStatus::Restricted);
+    std::vector<std::string> answers;
+    gallery.RequestReadAccess(true, [&](platform::GalleryAccessStatus status, const std::string&) {
+        answers.push_back(platform::GalleryAccessStatusName(status));
+    });
+    EXPECT_TRUE(answers.empty()) << "nothing is answered inside the request";
+    gallery.Poll();
+    EXPECT_EQ(answers, std::vector<std::string>{"Restricted"});
+
+    gallery.AnswerNextPickWithFile(folder.path / "a.png");
+    gallery.AnswerNextPickWithRefusal();
+    gallery.AnswerNextPickWithError("the disk is gone");
+    auto record = [&](const GalleryPick& pick) { answers.push_back(pick.picture ? "picture" : pick.error); };
+    answers.clear();
+    for (int i = 0; i < 3; ++i) {
+        gallery.PickImage(true, record);
+        gallery.Poll();
+    }
+    EXPECT_EQ(answers, (std::vector<std::string>{"picture", "The user closed the gallery without choosing a picture.",
+                                                 "the disk is gone"}));
+}
+
+TEST(DesktopGalleryPicker, WithoutAChooserTheListOffersThePicturesOfTheFolder) {
+    TemporaryFolder folder;
+    WritePng(folder.path / "b.JPG", 2, 2); // a PNG under a JPEG name still decodes: the data decides
+    WritePng(folder.path / "a.png", 3, 3);
+    enginetest::WriteFileAtomically(folder.path / "c.txt", std::string("text"));
+    std::filesystem::create_directory(folder.path / "sub.png");
+    DesktopGalleryPicker gallery(folder.path, DesktopDialogs::Never);
+    std::vector<std::filesystem::path> offered;
+    std::function<void(std::optional<std::filesystem::path>)> choose;
+    gallery.SetListChooser([&](const std::vector<std::filesystem::path>& pictures, auto chosen) {
+        offered = pictures;
+        choose = std::move(chosen);
+    });
+    std::optional<GalleryPick> answer;
+    gallery.PickImage(true, [&](const GalleryPick& pick) { answer = pick; });
+    EXPECT_EQ(offered, (std::vector<std::filesystem::path>{folder.path / "a.png", folder.path / "b.JPG"}));
+    ASSERT_TRUE(choose);
+    gallery.PickImage(true, [&](const GalleryPick& pick) { EXPECT_FALSE(pick.picture) << "one pick at a time"; });
+    choose(folder.path / "a.png");
+    gallery.Poll();
+    ASSERT_TRUE(answer && answer->picture);
+    EXPECT_EQ(answer->picture->Width(), 3);
+}
+
+TEST(DesktopGalleryPicker, AnEmptyFolderAnswersWithAnError) {
+    TemporaryFolder folder;
+    DesktopGalleryPicker gallery(folder.path, DesktopDialogs::Never);
+    bool listShown = false;
+    gallery.SetListChooser([&](const auto&, auto) { listShown = true; });
+    std::string error;
+    gallery.PickImage(true, [&](const GalleryPick& pick) { error = pick.error; });
+    gallery.Poll();
+    EXPECT_FALSE(listShown);
+    EXPECT_EQ(error, "No picture was found in " + folder.path.string() + ".");
+}
+
+TEST(DesktopGalleryPicker, ThePicturesFolderComesFromTheUserDirsFile) {
+    TemporaryFolder folder;
+    struct Saved {
+        std::string name;
+        std::optional<std::string> value;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME"}) {
+        const char* value = std::getenv(name);
+        saved.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+    }
+    setenv("HOME", "/home/someone", 1);
+    setenv("XDG_CONFIG_HOME", folder.path.c_str(), 1);
+    struct Case {
+        std::string file; // empty: no user-dirs file
+        std::filesystem::path folder;
+    };
+    for (const Case& c :
+         {Case{"", "/home/someone/Pictures"},
+          Case{"XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "/home/someone/Bilder"},
+          Case{"XDG_PICTURES_DIR=\"/data/photos\"\n", "/data/photos"}}) {
+        std::filesystem::remove(folder.path / "user-dirs.dirs");
+        if (!c.file.empty())
+            enginetest::WriteFileAtomically(folder.path / "user-dirs.dirs", c.file);
+        EXPECT_EQ(DesktopGalleryPicker::DefaultPicturesFolder(), c.folder) << c.file;
+    }
+    for (const Saved& s : saved) {
+        if (s.value)
+            setenv(s.name.c_str(), s.value->c_str(), 1);
+        else
+            unsetenv(s.name.c_str());
+    }
+}
+
+} // namespace
