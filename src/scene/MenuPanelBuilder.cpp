@@ -54,7 +54,6 @@ MenuPanelBuilder MenuPanelBuilder::Build(engine::Engine& engine, engine::GameObj
     stack.padding = {24, 24, 24, 24};
     stack.spacing = 16;
     stack.fitContent = true;
-    stack.fitInParentMargin = 24; // eight rows are taller than a landscape screen
     menu.buttons = &column;
 
     menu.menuButton = &BuildMenuButton(engine, avatarArea, art, panel);
