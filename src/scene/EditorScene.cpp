@@ -10,6 +10,7 @@
 #include "engine/gui/kit/Widgets.h"
 #include "model/Layers.h"
 #include "platform/services/NativeServices.h"
+#include "saveload/MenuController.h"
 #include "scene/EditorLayout.h"
 #include "scene/ExportOverlayBuilder.h"
 #include "scene/GalleryPanelBuilder.h"
@@ -186,14 +187,17 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     scene.layout->bannerStrip = &banner.Transform();
     scene.layout->tabViewController = &tabs;
     PaletteAreaBuilder::Build(engine, paletteArea, *templates.container->Parent(), art, layers, tabs);
-    // The unlock panel first: the slot window's controller hides it with the back key.
-    UnlockPanelBuilder::Build(root, art, layers);
+    // The panels in drawing order, which is also the back key's order from the top down.
     MenuPanelBuilder menu = MenuPanelBuilder::Build(engine, root, avatarArea, art, layers);
-    SlotWindowBuilder::Build(engine, root, art, layers, menu);
+    saveload::MenuController& menuController = SlotWindowBuilder::Build(engine, root, art, layers, menu);
+    UnlockPanelBuilder::Build(root, art, layers);
     GalleryPanelBuilder::Build(engine, root, art, layers, services.galleryPicker.get());
     BindValues(values, scene);
     // Last, so that the export's overlay and dialogs cover everything else.
     ExportOverlayBuilder::Build(engine, root, layers, services, values, art, menu);
+    // Only now do the panels that the menu's back key closes exist.
+    menuController.unlockPanel = layers.UnlockPanel;
+    menuController.exporter = layers.exporter;
     return scene;
 }
 

@@ -49,6 +49,7 @@ ui::GalleryList& BuildList(engine::Engine& engine, engine::GameObject& sceneRoot
     engine::Button& closeButton = modal.AddCloseButton("CloseGalleryList", close, {-90, -90}, 110);
 
     auto& list = modal.Shade().AddComponent<ui::GalleryList>();
+    modal.CloseOnBack([&list] { list.Close(); });
     list.items = &items;
     list.itemPrefab = &BuildItemPrefab(engine, modal.Window(), art);
     list.closeButton = &closeButton;

@@ -69,8 +69,6 @@ saveload::MenuController& SlotWindowBuilder::Build(engine::Engine& engine, GameO
     controller.buttons = menu.menuPanel;
     controller.saveLoadSlots = &slots;
     controller.saveLoadWindow = &window;
-    controller.exporter = layers.exporter;
-    controller.unlockPanel = layers.UnlockPanel;
 
     // A press beside the slots closes the window, as the back key does.
     modal.OnPressBeside([&controller] { controller.HideSlots(); });

@@ -18,6 +18,8 @@ constexpr float buttonGap = 40;
 DesktopAlertDialog& DesktopAlertDialog::Create(engine::Engine&, engine::GameObject& canvas) {
     engine::ModalPanel modal = DesktopDialogLook::Panel(canvas, "AlertDialog", {0.5f, 0.5f}, {panelWidth, 560});
     auto& dialog = modal.Shade().AddComponent<DesktopAlertDialog>();
+    // Back dismisses the alert as the system's own does, without running a button's action.
+    modal.CloseOnBack();
     dialog.panel = &modal.Window();
     dialog.title = &modal.AddText("Title", "", DesktopDialogLook::Title(56), 50, 90);
     dialog.message = &modal.AddText("Message", "", DesktopDialogLook::Text(44), 160, 200);

@@ -27,6 +27,7 @@ bool IsUnreserved(unsigned char c) {
 DesktopShareSheet& DesktopShareSheet::Create(engine::Engine& engine, engine::GameObject& canvas) {
     engine::ModalPanel modal = DesktopDialogLook::Panel(canvas, "ShareSheet", {0.5f, 0}, {1040, 1420});
     auto& sheet = modal.Shade().AddComponent<DesktopShareSheet>();
+    modal.CloseOnBack([&sheet] { sheet.Close(); });
     modal.AddText("Title", "Share", DesktopDialogLook::Title(52), 30, 80);
     engine::GameObject& frame = engine.CreateObject("SharedPicture", &modal.Window());
     frame.Transform().SetAnchors({0.5f, 1}, {0.5f, 1});
