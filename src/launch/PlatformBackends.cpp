@@ -1,6 +1,7 @@
 #include "launch/PlatformBackends.h"
 
 #include "engine/Engine.h"
+#include "localization/DesktopStrings.h"
 #include "platform/headless/HeadlessDisplay.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixLocalClock.h"
@@ -42,6 +43,14 @@ void CreateDesktopGallery(const LaunchOptions& options, PlatformBackends& backen
     backends.services.galleryAccess = std::move(access);
 }
 
+// The share sheet's words from the desktop's own string table of the device language.
+platform::DesktopShareSheet::Words ShareSheetWords(engine::Engine& engine) {
+    using Key = localization::DesktopStrings::Key;
+    localization::DesktopStrings strings(engine);
+    return {strings.getText(Key::share), strings.getText(Key::copytext), strings.getText(Key::openfolder),
+            strings.getText(Key::close), strings.RightToLeft()};
+}
+
 } // namespace
 
 PlatformBackends::PlatformBackends() = default;
@@ -69,7 +78,7 @@ PlatformBackends CreatePlatformBackends(const LaunchOptions& options) {
         *backends.files);
     // The desktop has no system share sheet or alert: it shows its own, inside the app.
     backends.services.shareSheet = [](engine::GameObject& canvas) -> platform::ShareSheet& {
-        return platform::DesktopShareSheet::Create(canvas.GetEngine(), canvas);
+        return platform::DesktopShareSheet::Create(canvas.GetEngine(), canvas, ShareSheetWords(canvas.GetEngine()));
     };
     backends.services.alertDialog = [](engine::GameObject& canvas) -> platform::AlertDialog& {
         return platform::DesktopAlertDialog::Create(canvas.GetEngine(), canvas);

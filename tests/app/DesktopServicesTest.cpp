@@ -1,5 +1,5 @@
 // The desktop's native services for the export: the default gallery folder from the user-dirs file,
-// the share sheet's folder address, and the in-app alert's buttons.
+// the share sheet's folder address and words, and the in-app alert's buttons.
 
 #include "CatalogueFixture.h"
 
@@ -71,6 +71,24 @@ TEST(DesktopServices, AnAlertButtonClosesTheDialogBeforeItsActionRuns) {
     engine.Frames(1);
     EXPECT_EQ(engine->Scene().FindActive("Yes"), nullptr);
     EXPECT_NE(engine->Scene().FindActive("OK"), nullptr);
+}
+
+TEST(DesktopServices, TheShareSheetShowsItsWordsAndLeadsFromTheRightInARightToLeftLanguage) {
+    for (bool rightToLeft : {false, true}) {
+        enginetest::TestEngine engine;
+        engine::GameObject& canvas = engine->CreateObject("Canvas");
+        platform::DesktopShareSheet::Create(*engine, canvas, {"Teilen", "Text kopieren", "Ordner", "Zu", rightToLeft});
+        canvas.Child(0).SetActive(true);
+        engine.Frames(1);
+        auto find = [&](const char* name) { return engine->Scene().FindActive(name); };
+        EXPECT_EQ(find("Title")->GetComponent<engine::Label>()->Text(), "Teilen");
+        EXPECT_EQ(find("CopyText")->GetComponentInChildren<engine::Label>()->Text(), "Text kopieren");
+        EXPECT_EQ(find("OpenFolder")->GetComponentInChildren<engine::Label>()->Text(), "Ordner");
+        EXPECT_EQ(find("CloseShareSheet")->GetComponentInChildren<engine::Label>()->Text(), "Zu");
+        float copy = find("CopyText")->Transform().ScreenRect().x;
+        float close = find("CloseShareSheet")->Transform().ScreenRect().x;
+        EXPECT_EQ(copy > close, rightToLeft) << "the first choice leads where the words start";
+    }
 }
 
 } // namespace
