@@ -16,7 +16,7 @@ void ColorPickerLayout::Arrange() {
     engine::Vec2 size = Transform().GetRect().Size();
     arrangedFor = size;
     const float pad = padding;
-    float colorsHeight = std::clamp(size.y * 0.24f, 120.0f, 170.0f);
+    float colorsHeight = std::clamp(size.y * 0.24f, minimumColorsHeight, std::max(minimumColorsHeight, 170.0f));
     float top = size.y - colorsHeight - 3 * pad;
     float side = std::max(0.0f, std::min(top, size.x - 5 * pad - hueWidth - minimumColumnWidth));
     engine::Widgets::PlaceTopLeft(square, pad, pad, side, side);
@@ -28,7 +28,7 @@ void ColorPickerLayout::Arrange() {
     // Below the toggle the rows share what is left of the top area, up to a comfortable height each,
     // so that in a tall panel they stay together. When that leaves them cramped (a short, wide panel)
     // and there is room, they take a column of their own beside the swatch, the field and the toggle.
-    float rowsY = pad + swatchSize + pad + toggleHeight + pad / 2;
+    float rowsY = pad + swatchSize + pad / 2;
     float rowHeight = (bottom - rowsY) / 3;
     float rowsX = columnX, rowsWidth = columnWidth;
     if (rowHeight < minimumRowHeight && columnWidth >= minimumColumnWidth + pad + minimumRowsWidth) {
@@ -44,10 +44,11 @@ void ColorPickerLayout::Arrange() {
 
     engine::Widgets::PlaceTopLeft(swatch, columnX, pad, swatchSize, swatchSize);
     engine::Widgets::PlaceTopLeft(hex, columnX + swatchSize + pad, pad, columnWidth - swatchSize - pad, swatchSize);
-    for (engine::RectTransform* toggle : toggles)
-        engine::Widgets::PlaceTopLeft(toggle, columnX, pad + swatchSize + pad, toggleWidth, toggleHeight);
 
-    engine::Widgets::PlaceTopLeft(colors, pad, size.y - pad - colorsHeight, size.x - 2 * pad, colorsHeight);
+    float colorsY = size.y - pad - colorsHeight;
+    engine::Widgets::PlaceTopLeft(colors, pad, colorsY, size.x - 3 * pad - toggleWidth, colorsHeight);
+    for (engine::RectTransform* toggle : toggles)
+        engine::Widgets::PlaceTopLeft(toggle, size.x - pad - toggleWidth, colorsY, toggleWidth, colorsHeight);
 }
 
 void ColorPickerLayout::RemapReferences(const engine::CloneMap& map) {

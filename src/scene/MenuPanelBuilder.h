@@ -35,14 +35,16 @@ public:
     static MenuPanelBuilder Build(engine::Engine& engine, engine::GameObject& sceneRoot, engine::GameObject& avatarArea,
                                   InterfaceArt& art, model::Layers& layers);
 
-    // Appends a button to the column, named `name`, with an optional icon on its left. When the name is a
-    // key of the string tables the label shows the key's text, else `text`.
+    // Appends a button to the column, named `name`, with an optional icon before its text (on its left,
+    // or on its right in a language read from right to left). When the name is a key of the string
+    // tables the label shows the key's text, else `text`.
     engine::Button& AddButton(const std::string& name, const std::string& text, std::shared_ptr<engine::Sprite> icon,
                               std::function<void()> onClick);
 
 private:
     engine::GameObject* sceneRoot = nullptr;
     InterfaceArt* art = nullptr;
+    bool rightToLeft = false;
 };
 
 } // namespace scene

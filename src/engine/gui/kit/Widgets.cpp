@@ -64,8 +64,16 @@ Button& Widgets::MakeButton(GameObject& object, std::shared_ptr<Sprite> sprite, 
 }
 
 Button& Widgets::MakeIconButton(GameObject& object, const IconLook& look, std::function<void()> onClick) {
-    Button& button = MakeButton(object, look.sprite, Color::White(), std::move(onClick));
-    FillingImage(object, "Glyph", look.glyph, look.glyphColor, look.glyphInset).SetPreserveAspect(true);
+    if (look.artInset <= 0) {
+        Button& button = MakeButton(object, look.sprite, Color::White(), std::move(onClick));
+        FillingImage(object, "Glyph", look.glyph, look.glyphColor, look.glyphInset).SetPreserveAspect(true);
+        return button;
+    }
+    // The whole place takes presses; the art inside it shows them.
+    Button& button = MakeButton(object, nullptr, Color::Clear(), std::move(onClick));
+    Image& art = FillingImage(object, "Art", look.sprite, Color::White(), look.artInset);
+    button.SetTargetGraphic(&art);
+    FillingImage(art.Object(), "Glyph", look.glyph, look.glyphColor, look.glyphInset).SetPreserveAspect(true);
     return button;
 }
 

@@ -34,12 +34,14 @@ struct TextStyle {
 };
 
 // A button drawn with a picture on top: `glyph` tinted `glyphColor`, `glyphInset` units in from the edges
-// of the button's art, its aspect kept.
+// of the button's art, its aspect kept. The art is drawn `artInset` units in from the button's edges, so
+// that the place a finger may press can be larger than what it sees.
 struct IconLook {
     std::shared_ptr<Sprite> sprite{};
     std::shared_ptr<Sprite> glyph{};
     Color glyphColor = Color::White();
     float glyphInset = 0;
+    float artInset = 0;
 };
 
 // The engine's widget kit: builders that put images, labels, buttons and scroll views together from the
@@ -67,7 +69,8 @@ public:
     // states); a press calls `onClick` when one is given.
     static Button& MakeButton(GameObject& object, std::shared_ptr<Sprite> sprite, Color color,
                               std::function<void()> onClick);
-    // A button (as MakeButton, untinted) with the glyph of `look` in a child named "Glyph".
+    // A button (as MakeButton, untinted) with the glyph of `look` in a child named "Glyph"; with an art
+    // inset, the art is a child named "Art" that shows the press states and holds the glyph.
     static Button& MakeIconButton(GameObject& object, const IconLook& look, std::function<void()> onClick);
     // Makes `view` a clipped scroll view along `axis`, drawn as AddImage draws `sprite` and `color` (clear
     // by default) and catching presses, so that a drag anywhere in it scrolls. A new child `contentName` is
