@@ -44,7 +44,12 @@ using SpngContext = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
 SpngContext StartPng(const PngFixture& fixture, Bytes& out) {
     SpngContext ctx(spng_ctx_new(SPNG_CTX_ENCODER), &spng_ctx_free);
     spng_set_png_stream(ctx.get(), &AppendToBytes, &out);
-    spng_ihdr ihdr{fixture.width, fixture.height, fixture.bitDepth, fixture.colorType, 0, 0,
+    spng_ihdr ihdr{fixture.width,
+                   fixture.height,
+                   fixture.bitDepth,
+                   fixture.colorType,
+                   0,
+                   0,
                    static_cast<uint8_t>(fixture.interlaced ? SPNG_INTERLACE_ADAM7 : SPNG_INTERLACE_NONE)};
     EXPECT_EQ(spng_set_ihdr(ctx.get(), &ihdr), 0);
     if (!fixture.palette.empty()) {
@@ -100,9 +105,9 @@ Bytes TurboJpeg(const Bytes& pixels, int width, int height, int pixelFormat, int
     std::unique_ptr<void, decltype(&tjDestroy)> handle(tjInitCompress(), &tjDestroy);
     unsigned char* jpeg = nullptr;
     unsigned long size = 0;
-    EXPECT_EQ(tjCompress2(handle.get(), pixels.data(), width, 0, height, pixelFormat, &jpeg, &size, subsampling,
-                          90, flags),
-              0);
+    EXPECT_EQ(
+        tjCompress2(handle.get(), pixels.data(), width, 0, height, pixelFormat, &jpeg, &size, subsampling, 90, flags),
+        0);
     Bytes out(jpeg, jpeg + size);
     tjFree(jpeg);
     return out;
@@ -193,8 +198,8 @@ TEST(ImageCodecPng, RoundTripKeepsPixelsAndWritesOnlyTheAskedChannels) {
 }
 
 TEST(ImageCodecPng, DecodesEveryColourTypeAndBitDepthToRgba8) {
-    const std::vector<spng_plte_entry> palette = {{10, 20, 30, 0}, {40, 50, 60, 0}, {70, 80, 90, 0},
-                                                  {200, 210, 220, 0}};
+    const std::vector<spng_plte_entry> palette = {
+        {10, 20, 30, 0}, {40, 50, 60, 0}, {70, 80, 90, 0}, {200, 210, 220, 0}};
     spng_trns greyKey{};
     greyKey.gray = 200;
     spng_trns rgbKey{};
@@ -211,25 +216,25 @@ TEST(ImageCodecPng, DecodesEveryColourTypeAndBitDepthToRgba8) {
         Bytes expected;
     } cases[] = {
         {"grey 1-bit", {0, 1, 2, 1, {0b0100'0000}}, {0, 0, 0, 255, 255, 255, 255, 255}},
-        {"grey 2-bit", {0, 2, 4, 1, {0b00'01'10'11}}, {0, 0, 0, 255, 85, 85, 85, 255, 170, 170, 170, 255,
-                                                        255, 255, 255, 255}},
+        {"grey 2-bit",
+         {0, 2, 4, 1, {0b00'01'10'11}},
+         {0, 0, 0, 255, 85, 85, 85, 255, 170, 170, 170, 255, 255, 255, 255, 255}},
         {"grey 4-bit", {0, 4, 2, 1, {0x3C}}, {51, 51, 51, 255, 204, 204, 204, 255}},
         {"grey 8-bit", {0, 8, 2, 1, {7, 200}}, {7, 7, 7, 255, 200, 200, 200, 255}},
         {"grey 16-bit", {0, 16, 2, 1, {0x12, 0x34, 0xFE, 0xDC}}, {18, 18, 18, 255, 254, 254, 254, 255}},
-        {"grey 8-bit with a transparent key", {0, 8, 2, 1, {7, 200}, {}, greyKey},
-         {7, 7, 7, 255, 200, 200, 200, 0}},
+        {"grey 8-bit with a transparent key", {0, 8, 2, 1, {7, 200}, {}, greyKey}, {7, 7, 7, 255, 200, 200, 200, 0}},
         {"grey and alpha 8-bit", {4, 8, 2, 1, {10, 20, 30, 255}}, {10, 10, 10, 20, 30, 30, 30, 255}},
         {"grey and alpha 16-bit", {4, 16, 1, 1, {0x80, 0x00, 0x40, 0x00}}, {128, 128, 128, 64}},
         {"RGB 8-bit", {2, 8, 2, 1, {1, 2, 3, 4, 5, 6}}, {1, 2, 3, 255, 4, 5, 6, 255}},
         {"RGB 16-bit", {2, 16, 1, 1, {0xFF, 0xFF, 0x00, 0x00, 0x80, 0x00}}, {255, 0, 128, 255}},
-        {"RGB 8-bit with a transparent key", {2, 8, 2, 1, {1, 2, 3, 4, 5, 6}, {}, rgbKey},
-         {1, 2, 3, 0, 4, 5, 6, 255}},
+        {"RGB 8-bit with a transparent key", {2, 8, 2, 1, {1, 2, 3, 4, 5, 6}, {}, rgbKey}, {1, 2, 3, 0, 4, 5, 6, 255}},
         {"RGBA 8-bit", {6, 8, 2, 1, {1, 2, 3, 0, 5, 6, 7, 8}}, {1, 2, 3, 0, 5, 6, 7, 8}},
         {"RGBA 16-bit", {6, 16, 1, 1, {0x10, 0, 0x20, 0, 0x30, 0, 0x40, 0}}, {16, 32, 48, 64}},
         {"palette 1-bit", {3, 1, 2, 1, {0b0100'0000}, palette}, {10, 20, 30, 255, 40, 50, 60, 255}},
         {"palette 2-bit", {3, 2, 2, 1, {0b11'10'0000}, palette}, {200, 210, 220, 255, 70, 80, 90, 255}},
         {"palette 4-bit", {3, 4, 2, 1, {0x21}, palette}, {70, 80, 90, 255, 40, 50, 60, 255}},
-        {"palette 8-bit with alpha", {3, 8, 3, 1, {0, 1, 3}, palette, paletteAlpha},
+        {"palette 8-bit with alpha",
+         {3, 8, 3, 1, {0, 1, 3}, palette, paletteAlpha},
          {10, 20, 30, 0, 40, 50, 60, 128, 200, 210, 220, 255}},
         {"interlaced RGBA 8-bit", {6, 8, 3, 3, TestPattern(3, 3), {}, {}, true}, TestPattern(3, 3)},
     };
@@ -297,8 +302,7 @@ std::string LimitMessage(int width, int height) {
            " pixels; pictures up to 8192 x 8192 pixels and 64 MiB can be opened.";
 }
 
-template <typename Call>
-void ExpectImageError(Call call, const std::string& message) {
+template <typename Call> void ExpectImageError(Call call, const std::string& message) {
     try {
         call();
         ADD_FAILURE() << "no ImageError";
@@ -494,8 +498,8 @@ TEST(ImageCodecResize, UniformPictureStaysUniformInEveryChannel) {
         int width, height, newWidth, newHeight;
     } cases[] = {{7, 5, 3, 11}, {1, 9, 13, 1}, {40, 30, 8, 6}, {5, 5, 1024, 3}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " to " +
-                     std::to_string(c.newWidth) + "x" + std::to_string(c.newHeight));
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " to " + std::to_string(c.newWidth) +
+                     "x" + std::to_string(c.newHeight));
         Bytes source;
         for (int i = 0; i < c.width * c.height; ++i)
             source.insert(source.end(), {10, 200, 30, 128});
@@ -537,16 +541,14 @@ TEST(ImageCodecResize, RefusesEmptySizesAndMismatchedPixels) {
         int width, height, newWidth, newHeight;
     } cases[] = {{2, 2, 0, 2}, {2, 2, 2, 0}, {2, 2, -1, 2}, {0, 0, 2, 2}, {2, 1, 2, 2}, {3, 2, 2, 2}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " to " +
-                     std::to_string(c.newWidth) + "x" + std::to_string(c.newHeight));
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " to " + std::to_string(c.newWidth) +
+                     "x" + std::to_string(c.newHeight));
         EXPECT_THROW(ImageCodec::ResizeBilinear(pixels, c.width, c.height, c.newWidth, c.newHeight),
                      std::invalid_argument);
     }
 }
 
-Bytes TextureBytes(const Texture& texture) {
-    return {texture.Bytes().begin(), texture.Bytes().end()};
-}
+Bytes TextureBytes(const Texture& texture) { return {texture.Bytes().begin(), texture.Bytes().end()}; }
 
 TEST(TextureCodec, LoadImageReplacesSizeAndPixels) {
     Texture texture(2, 2, TextureFormat::RGB24);
@@ -628,8 +630,7 @@ TEST(TextureCodec, SetPixelsSaturatesAndWritesFromTheBottomRow) {
     Texture texture(2, 2);
     const Color colors[] = {{-0.5f, 1.5f, 0.5f, 2}, {0, 0, 0, 0}, {1, 1, 1, 1}, {0.2f, -3, 7, 1}};
     texture.SetPixels(colors);
-    EXPECT_EQ(TextureBytes(texture),
-              (Bytes{255, 255, 255, 255, 51, 0, 255, 255, 0, 255, 128, 255, 0, 0, 0, 0}));
+    EXPECT_EQ(TextureBytes(texture), (Bytes{255, 255, 255, 255, 51, 0, 255, 255, 0, 255, 128, 255, 0, 0, 0, 0}));
     EXPECT_THROW(texture.SetPixels(std::span(colors, 3)), std::invalid_argument);
 }
 
@@ -661,6 +662,56 @@ TEST(TextureCodec, FromFileReadsSizeFirstAndPixelsWhenNeeded) {
             << "the size follows what could be decoded";
     }
     std::filesystem::remove_all(folder);
+}
+
+TEST(ImageCodecThumbnail, FitsTheLongerSideAndKeepsTheAspect) {
+    struct Case {
+        const char* name;
+        Bytes encoded;
+        int width;
+        int height;
+    } cases[] = {
+        {"a landscape PNG", ImageCodec::EncodePng(TestPattern(640, 480), 640, 480, true), 256, 192},
+        {"a small PNG keeps its size", ImageCodec::EncodePng(TestPattern(100, 50), 100, 50, true), 100, 50},
+        {"a wide JPEG, decoded at a reduced scale", ImageCodec::EncodeJpeg(TestPattern(2000, 1000), 2000, 1000, 90),
+         256, 128},
+        {"a tall JPEG", ImageCodec::EncodeJpeg(TestPattern(300, 3000), 300, 3000, 90), 26, 256},
+        {"a line a pixel wide", BlackBitmapPng(1, 8192), 1, 256},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImageCodec::Picture thumbnail = ImageCodec::DecodeThumbnail(c.encoded, 256);
+        EXPECT_EQ(thumbnail.width, c.width);
+        EXPECT_EQ(thumbnail.height, c.height);
+        EXPECT_EQ(thumbnail.rgba.size(), static_cast<size_t>(c.width) * c.height * 4);
+    }
+}
+
+TEST(ImageCodecThumbnail, AveragesFineDetailInsteadOfAliasingIt) {
+    // Black and white pixels in a checkerboard: any sampling without averaging shows black or white.
+    constexpr int side = 1000;
+    Bytes checkers(static_cast<size_t>(side) * side * 4);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            uint8_t* pixel = &checkers[(static_cast<size_t>(y) * side + x) * 4];
+            pixel[0] = pixel[1] = pixel[2] = (x + y) % 2 ? 255 : 0;
+            pixel[3] = 255;
+        }
+    ImageCodec::Picture thumbnail = ImageCodec::DecodeThumbnail(ImageCodec::EncodePng(checkers, side, side, true), 64);
+    ASSERT_EQ(thumbnail.width, 64);
+    for (size_t i = 0; i < thumbnail.rgba.size(); i += 4)
+        ASSERT_LE(std::abs(thumbnail.rgba[i] - 128), 8) << "pixel " << i / 4;
+}
+
+TEST(ImageCodecThumbnail, RefusesWhatDecodingRefuses) {
+    Bytes jpeg = ImageCodec::EncodeJpeg(TestPattern(16, 16), 16, 16, 90);
+    ExpectImageError([&] { ImageCodec::DecodeThumbnail(WithJpegSize(jpeg, 9000, 16), 256); }, LimitMessage(9000, 16));
+    ExpectImageError(
+        [] {
+            ImageCodec::DecodeThumbnail(Bytes{1, 2, 3, 4}, 256);
+        },
+        "The data is neither a PNG nor a JPEG picture.");
+    EXPECT_THROW(ImageCodec::DecodeThumbnail(jpeg, 0), std::invalid_argument);
 }
 
 } // namespace
