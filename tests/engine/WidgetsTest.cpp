@@ -145,6 +145,30 @@ TEST(Widgets, AnIconButtonDrawnInsideItsPlaceTakesPressesOnAllOfItAndShowsThemOn
     EXPECT_EQ(clicks, 2);
 }
 
+TEST(Widgets, AClippedViewShowsNoSliverOfItsContentBeyondAPartlyCoveredEdgePixel) {
+    struct Case {
+        float height;
+        int clippedRows;
+    };
+    // The view covers 30% of its last pixel row in the first case, 60% in the second.
+    for (Case c : {Case{100.3f, 100}, Case{100.6f, 101}}) {
+        enginetest::CanvasScene scene;
+        GameObject& view = scene.engine->CreateObject("view", &scene.canvas);
+        Widgets::PlaceTopLeft(&view.Transform(), 0, 0, 200, c.height);
+        Widgets::ScrollView(view, ScrollAxis::Vertical, "content");
+        GameObject& cell = scene.engine->CreateObject("cell", view.FindChild("content"));
+        Widgets::PlaceTopLeft(&cell.Transform(), 0, 0, 200, 300);
+        Widgets::AddImage(cell, nullptr, Color::Black());
+        scene.engine.Frames(1);
+        ASSERT_TRUE(Drawn(scene.engine->LastFrame(), Color::Black()));
+        for (const DrawCommand& command : scene.engine->LastFrame().commands) {
+            if (command.color == Color::Black()) {
+                EXPECT_EQ(command.clip.y + command.clip.height, c.clippedRows) << c.height;
+            }
+        }
+    }
+}
+
 TEST(Widgets, AnImageIsNineSlicedOnlyWhenItsArtHasABorder) {
     enginetest::CanvasScene scene;
     auto texture = std::make_shared<Texture>(32, 32);
