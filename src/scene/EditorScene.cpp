@@ -42,15 +42,16 @@ ui::TabIcon& BuildTabButton(engine::Engine& engine, GameObject& templates, Inter
     root.Transform().SetPivot({0, 0.5f});
     root.Transform().SetSizeDelta({200, 200});
     GameObject& body = Widgets::FillingChild(root, "Transform");
-    // Inset so that the selected button, scaled by 1.18, still fits the 233-unit strip. Square art drawn
-    // whole: slices of a scaled-up button would show seams.
-    auto& background =
-        Widgets::FillingImage(body, "BG", art.Get("panel"), engine::Color::White(), 8, engine::CatchPresses::Yes);
+    // Inset so that the selected button, scaled by 1.18, keeps clear of the 233-unit strip's border, its
+    // edges 15 units inside it. Square art drawn whole: slices of a scaled-up button would show seams.
+    constexpr float artInset = 14;
+    auto& background = Widgets::FillingImage(body, "BG", art.Get("panel"), engine::Color::White(), artInset,
+                                             engine::CatchPresses::Yes);
     background.SetType(Image::Type::Simple);
-    auto& border = Widgets::FillingImage(body, "Border", art.Get("cell_highlight"), engine::Color::White(), 8);
+    auto& border = Widgets::FillingImage(body, "Border", art.Get("cell_highlight"), engine::Color::White(), artInset);
     border.SetType(Image::Type::Simple);
     // Not named after its field: "Icon" belongs to the grid cells, which scripts tap by that name.
-    auto& icon = Widgets::FillingImage(body, "IconPicture", nullptr, engine::Color::White(), 22);
+    auto& icon = Widgets::FillingImage(body, "IconPicture", nullptr, engine::Color::White(), artInset + 14);
     icon.SetPreserveAspect(true);
     GameObject& palette = engine.CreateObject("Palette", &body);
     palette.Transform().SetAnchors({1, 1}, {1, 1});
