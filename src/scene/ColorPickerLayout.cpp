@@ -27,7 +27,7 @@ void ColorPickerLayout::Arrange() {
     float bottom = pad + std::max(side, top);
     // Below the toggle the rows share what is left of the top area, up to a comfortable height each,
     // so that in a tall panel they stay together. When that leaves them cramped (a short, wide panel)
-    // and there is room, they take a column of their own beside the swatch, the field and the toggle.
+    // and there is room, they take a column of their own beside the swatch and the field.
     float rowsY = pad + swatchSize + pad / 2;
     float rowHeight = (bottom - rowsY) / 3;
     float rowsX = columnX, rowsWidth = columnWidth;
@@ -42,8 +42,10 @@ void ColorPickerLayout::Arrange() {
     for (size_t i = 0; i < rows.size(); ++i)
         engine::Widgets::PlaceTopLeft(rows[i], rowsX, rowsY + rowHeight * static_cast<float>(i), rowsWidth, rowHeight);
 
-    engine::Widgets::PlaceTopLeft(swatch, columnX, pad, swatchSize, swatchSize);
-    engine::Widgets::PlaceTopLeft(hex, columnX + swatchSize + pad, pad, columnWidth - swatchSize - pad, swatchSize);
+    // A narrow column keeps the field wide enough for its code: the swatch, pressed by no finger, shrinks.
+    float swatchSide = std::clamp(columnWidth - pad - minimumHexWidth, swatchSize / 2, swatchSize);
+    engine::Widgets::PlaceTopLeft(swatch, columnX, pad + (swatchSize - swatchSide) / 2, swatchSide, swatchSide);
+    engine::Widgets::PlaceTopLeft(hex, columnX + swatchSide + pad, pad, columnWidth - swatchSide - pad, swatchSize);
 
     float colorsY = size.y - pad - colorsHeight;
     engine::Widgets::PlaceTopLeft(colors, pad, colorsY, size.x - 3 * pad - toggleWidth, colorsHeight);

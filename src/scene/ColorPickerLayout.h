@@ -13,13 +13,14 @@ namespace scene {
 // canvas units (the editor's content area in portrait); in a wider landscape panel the right column
 // grows, and in a short, wide one (a tablet in portrait) the RGB rows move to a column of their own.
 // What a finger presses (the hex field, the toggle, the colour buttons) is at least 144 units, 48 dp on
-// a phone.
+// a phone; in a narrow column the swatch gives the field room for its code.
 // BuildColorPicker puts it on the panel's root and sets its references.
 class ColorPickerLayout : public engine::ComponentOf<ColorPickerLayout> {
 public:
     float padding = 24;
     float hueWidth = 64;
-    float swatchSize = 144; // also the hex field's height
+    float swatchSize = 144;      // also the hex field's height
+    float minimumHexWidth = 240; // "#RRGGBB" in the field's bold text
     float toggleWidth = 180;
     float minimumColorsHeight = 150; // the colour buttons are 144 units
     float minimumColumnWidth = 380;
