@@ -8,6 +8,7 @@
 #include "engine/gui/kit/ModalPanel.h"
 #include "model/Layers.h"
 #include "scene/InterfaceArt.h"
+#include "scene/MenuColumns.h"
 #include "scene/PanelLook.h"
 #include "scene/SceneText.h"
 #include "ui/Theme.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr float menuButtonSize = PanelLook::touchSide;
 constexpr float rowWidth = 720;
 constexpr float rowHeight = PanelLook::touchSide;
+constexpr float padding = 24;
+constexpr float spacing = 16;
 constexpr float iconInset = 24;
 constexpr float iconSide = 88;
 
@@ -47,7 +50,7 @@ MenuPanelBuilder MenuPanelBuilder::Build(engine::Engine& engine, engine::GameObj
     engine::ModalPanel modal = engine::ModalPanel::Build(sceneRoot, {.name = "menuPanel",
                                                                      .shade = {0, 0, 0, 0.35f},
                                                                      .windowName = "buttons",
-                                                                     .size = {rowWidth + 48, 0},
+                                                                     .size = {rowWidth + 2 * padding, 0},
                                                                      .sprite = art.Get("panel"),
                                                                      .color = ui::Theme::IconBackground()});
     engine::GameObject& panel = modal.Shade();
@@ -56,10 +59,12 @@ MenuPanelBuilder MenuPanelBuilder::Build(engine::Engine& engine, engine::GameObj
     menu.menuPanel = &panel;
 
     engine::GameObject& column = modal.Window();
-    auto& stack = column.AddComponent<engine::LinearLayoutGroup>(engine::LinearLayoutGroup::Direction::Vertical);
-    stack.padding = {24, 24, 24, 24};
-    stack.spacing = 16;
-    stack.fitContent = true;
+    auto& grid = column.AddComponent<engine::GridLayoutGroup>();
+    grid.cellSize = {rowWidth, rowHeight};
+    grid.padding = {padding, padding, padding, padding};
+    grid.spacing = {spacing, spacing};
+    grid.fitContent = true;
+    column.AddComponent<MenuColumns>().grid = &grid;
     menu.buttons = &column;
 
     menu.menuButton = &BuildMenuButton(engine, avatarArea, art, panel);

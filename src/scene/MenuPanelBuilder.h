@@ -22,8 +22,9 @@ class InterfaceArt;
 
 // The editor's menu: the round `menuButton` on the avatar's top-left corner and the `menuPanel` it opens,
 // a dimmed overlay over the whole editor (a press on it closes the menu) with a column of action buttons
-// in the middle. EditorScene builds it after the rest of the editor, so that the panel draws on top; the
-// features that own menu actions add their buttons with AddButton, in the order they should appear.
+// in the middle, two columns on a landscape screen. EditorScene builds it after the rest of the editor,
+// so that the panel draws on top; the features that own menu actions add their buttons with AddButton,
+// in the order they should appear.
 class MenuPanelBuilder {
 public:
     engine::GameObject* menuButton = nullptr;

@@ -170,6 +170,19 @@ TEST(ScreenFit, EveryPanelStaysInsideEveryScreenWithAMargin) {
     }
 }
 
+TEST(ScreenFit, TheMenuTakesTwoColumnsOnALandscapePhoneSoThatItsRowsStay48Dp) {
+    for (Screen screen : {Screen{1920, 1080, 480}, Screen{1280, 720, 320}}) {
+        SCOPED_TRACE(Describe(screen));
+        ScreenApp s(screen);
+        Panels().front().open(s);
+        engine::Rect random = s.app.Find("randombutton")->Transform().ScreenRect();
+        engine::Rect clear = s.app.Find("clearbutton")->Transform().ScreenRect();
+        EXPECT_GE(random.height * 160 / screen.dpi, 48 - 0.01f);
+        EXPECT_FLOAT_EQ(random.y, clear.y) << "side by side";
+        EXPECT_LT(random.x, clear.x);
+    }
+}
+
 TEST(ScreenFit, EverythingAFingerPressesOnAPhoneIsAtLeast48Dp) {
     for (Screen screen : {Screen{1080, 1920, 480}, Screen{720, 1280, 320}}) {
         ScreenApp s(screen);
