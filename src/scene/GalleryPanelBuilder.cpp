@@ -38,12 +38,9 @@ engine::Button& BuildItemPrefab(engine::Engine& engine, engine::GameObject& wind
     item.Transform().SetSizeDelta({windowWidth - 2 * listInset, PanelLook::touchSide});
     engine::Button& button = engine::Widgets::MakeButton(item, art.Get("button"), engine::Color::White(), nullptr);
 
-    float side = rightToLeft ? 1.0f : 0.0f;
     engine::GameObject& thumbnail = engine.CreateObject("Thumbnail", &item);
-    thumbnail.Transform().SetAnchors({side, 0.5f}, {side, 0.5f});
-    thumbnail.Transform().SetPivot({side, 0.5f});
-    thumbnail.Transform().SetAnchoredPosition({rightToLeft ? -itemPadding : itemPadding, 0});
-    thumbnail.Transform().SetSizeDelta({thumbnailSide, thumbnailSide});
+    engine::Widgets::PlaceAtSide(thumbnail.Transform(), SceneText::StartSide(rightToLeft), itemPadding,
+                                 {thumbnailSide, thumbnailSide});
     engine::Widgets::AddImage(thumbnail, nullptr, ui::Theme::IconBackground()).SetPreserveAspect(true);
 
     engine::TextStyle style = SceneText::Style(40);

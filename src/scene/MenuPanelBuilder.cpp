@@ -92,12 +92,9 @@ engine::Button& MenuPanelBuilder::AddButton(const std::string& name, const std::
     label.Object().Transform().SetOffsetMax({-textInset, -12});
     if (icon) {
         // The icon leads the text: on its left, or on its right in a language read from right to left.
-        float side = rightToLeft ? 1.0f : 0.0f;
         engine::GameObject& iconObject = engine.CreateObject("Glyph", &row);
-        iconObject.Transform().SetAnchors({side, 0.5f}, {side, 0.5f});
-        iconObject.Transform().SetPivot({side, 0.5f});
-        iconObject.Transform().SetAnchoredPosition({rightToLeft ? -iconInset : iconInset, 0});
-        iconObject.Transform().SetSizeDelta({iconSide, iconSide});
+        engine::Widgets::PlaceAtSide(iconObject.Transform(), SceneText::StartSide(rightToLeft), iconInset,
+                                     {iconSide, iconSide});
         auto& image = engine::Widgets::AddImage(iconObject, std::move(icon), ui::Theme::ButtonText());
         image.SetPreserveAspect(true);
     }

@@ -24,6 +24,8 @@ public:
     static void Localise(engine::GameObject& sceneRoot, engine::GameObject& object);
     // Whether the texts of the device language read from right to left, so that rows start on the right.
     static bool RightToLeft(engine::Engine& engine);
+    // The side where a text of that direction starts.
+    static engine::Side StartSide(bool rightToLeft) { return rightToLeft ? engine::Side::Right : engine::Side::Left; }
 };
 
 } // namespace scene

@@ -297,6 +297,14 @@ TEST(ImageCodecEncode, RefusesBadArguments) {
     EXPECT_THROW(ImageCodec::EncodeJpeg({}, 0, 0, 90), ImageError);
 }
 
+// A picture's encoded bytes and the size a test expects of it.
+struct PictureCase {
+    const char* name;
+    Bytes encoded;
+    int width;
+    int height;
+};
+
 std::string LimitMessage(int width, int height) {
     return "The picture is " + std::to_string(width) + " x " + std::to_string(height) +
            " pixels; pictures up to 8192 x 8192 pixels and 64 MiB can be opened.";
@@ -313,12 +321,7 @@ template <typename Call> void ExpectImageError(Call call, const std::string& mes
 
 TEST(ImageCodecLimits, RefusesOversizedHeadersBeforeDecodingAnyPixel) {
     const Bytes jpeg = ImageCodec::EncodeJpeg(TestPattern(16, 16), 16, 16, 90);
-    struct Case {
-        const char* name;
-        Bytes encoded;
-        int width;
-        int height;
-    } cases[] = {
+    PictureCase cases[] = {
         {"PNG wider than 8192", BlackBitmapPng(9000, 10), 9000, 10},
         {"PNG higher than 8192", BlackBitmapPng(1, 8193), 1, 8193},
         {"PNG of more than 64 MiB", BlackBitmapPng(5000, 5000), 5000, 5000},
@@ -326,7 +329,7 @@ TEST(ImageCodecLimits, RefusesOversizedHeadersBeforeDecodingAnyPixel) {
         {"JPEG wider than 8192", WithJpegSize(jpeg, 9000, 16), 9000, 16},
         {"JPEG of more than 64 MiB", WithJpegSize(jpeg, 5000, 5000), 5000, 5000},
     };
-    for (Case& c : cases) {
+    for (PictureCase& c : cases) {
         SCOPED_TRACE(c.name);
         // Without the pixel data a decoder that went on would fail with its own reason instead.
         if (c.encoded[0] == 0x89)
@@ -665,12 +668,7 @@ TEST(TextureCodec, FromFileReadsSizeFirstAndPixelsWhenNeeded) {
 }
 
 TEST(ImageCodecThumbnail, FitsTheLongerSideAndKeepsTheAspect) {
-    struct Case {
-        const char* name;
-        Bytes encoded;
-        int width;
-        int height;
-    } cases[] = {
+    const PictureCase cases[] = {
         {"a landscape PNG", ImageCodec::EncodePng(TestPattern(640, 480), 640, 480, true), 256, 192},
         {"a small PNG keeps its size", ImageCodec::EncodePng(TestPattern(100, 50), 100, 50, true), 100, 50},
         {"a wide JPEG, decoded at a reduced scale", ImageCodec::EncodeJpeg(TestPattern(2000, 1000), 2000, 1000, 90),
@@ -678,7 +676,7 @@ TEST(ImageCodecThumbnail, FitsTheLongerSideAndKeepsTheAspect) {
         {"a tall JPEG", ImageCodec::EncodeJpeg(TestPattern(300, 3000), 300, 3000, 90), 26, 256},
         {"a line a pixel wide", BlackBitmapPng(1, 8192), 1, 256},
     };
-    for (const Case& c : cases) {
+    for (const PictureCase& c : cases) {
         SCOPED_TRACE(c.name);
         ImageCodec::Picture thumbnail = ImageCodec::DecodeThumbnail(c.encoded, 256);
         EXPECT_EQ(thumbnail.width, c.width);

@@ -102,4 +102,12 @@ void Widgets::PlaceTopLeft(RectTransform* rect, float x, float y, float width, f
     rect->SetSizeDelta({std::max(width, 0.0f), std::max(height, 0.0f)});
 }
 
+void Widgets::PlaceAtSide(RectTransform& rect, Side side, float inset, Vec2 size) {
+    float x = side == Side::Right ? 1.0f : 0.0f;
+    rect.SetAnchors({x, 0.5f}, {x, 0.5f});
+    rect.SetPivot({x, 0.5f});
+    rect.SetAnchoredPosition({side == Side::Right ? -inset : inset, 0});
+    rect.SetSizeDelta(size);
+}
+
 } // namespace engine

@@ -21,6 +21,8 @@ enum class CatchPresses { No, Yes };
 
 enum class ScrollAxis { Horizontal, Vertical };
 
+enum class Side { Left, Right };
+
 // How a label draws its text; the defaults are a label's own.
 struct TextStyle {
     float fontSize = 40;
@@ -81,6 +83,9 @@ public:
     // Places a rectangle by its top-left corner, in units from the top-left corner of its parent; a
     // negative size counts as 0. Does nothing without a rectangle.
     static void PlaceTopLeft(RectTransform* rect, float x, float y, float width, float height);
+    // Places a rectangle of `size` against one side of its parent, `inset` units in, centred from top to
+    // bottom (an icon before a text, on the side where the text starts).
+    static void PlaceAtSide(RectTransform& rect, Side side, float inset, Vec2 size);
 };
 
 } // namespace engine
