@@ -26,7 +26,7 @@ EXTRA_CHARACTERS = os.path.join(HERE, "fonts", "extra-characters.txt")
 def arguments():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--out", required=True, help="the built resources folder")
-    parser.add_argument("--strings", required=True, help="folder of the string tables strings-*.xml")
+    parser.add_argument("--strings", required=True, help="folder of the string tables strings-*.xml and desktop-strings-*.xml")
     parser.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)),
                         help="worker processes (default: the cores this process may run on)")
     parser.add_argument("--layers", help="comma-separated layer titles to write (default: all)")
@@ -74,7 +74,7 @@ def main():
     out = os.path.abspath(options.out)
     layers = selected_layers(options.layers)
     font_names = selected_fonts(options.fonts)
-    tables = sorted(glob.glob(os.path.join(options.strings, "strings-*.xml")))
+    tables = sorted(glob.glob(os.path.join(options.strings, "*strings-*.xml")))
     if font_names and not tables:
         sys.exit(f"no string tables in {options.strings}")
     characters = fonts.text_characters(tables) | fonts.extra_characters(EXTRA_CHARACTERS)

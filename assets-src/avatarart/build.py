@@ -35,13 +35,10 @@ def has_palette_tab(layer):
 def plan(out, wanted_layers, font_names, wanted_characters):
     """Every job for the given layers (catalogue order) and fonts, the slow fonts first."""
     jobs = []
-    cjk_index = None
     for name, source, keep, restrict in fonts.FACES:
         if name not in font_names:
             continue
-        if source.endswith(".ttc"):
-            cjk_index = cjk_index if cjk_index is not None else fonts.cjk_face_index()
-        face = cjk_index if source.endswith(".ttc") else None
+        face = fonts.cjk_face_index(source) if source.endswith(".ttc") else None
         jobs.append(("font", (os.path.join(out, "fonts", name), source, keep, wanted_characters, restrict, face)))
     for layer in wanted_layers:
         for index in range(len(layer.parts)):

@@ -13,6 +13,8 @@ from fontTools.ttLib import TTFont
 
 NOTO_CORE = "/usr/share/fonts/truetype/noto"
 NOTO_CJK = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
+NOTO_CJK_BOLD = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"
+# The family of the collections' face that is used (its regular and bold weights).
 CJK_FACE_NAME = "Noto Sans CJK JP"
 HANGUL_SYLLABLES = range(0xAC00, 0xD7A4)
 
@@ -33,15 +35,19 @@ CJK_SCRIPTS = _ranges((0x2E80, 0x2FFF), (0x3000, 0x303F), (0x3040, 0x30FF), (0x3
                       (0x3400, 0x4DBF), (0x4E00, 0x9FFF), (0xAC00, 0xD7AF), (0x1100, 0x11FF), (0x3130, 0x318F),
                       (0xF900, 0xFAFF), (0xFF00, 0xFFEF))
 
-# (output name, source file, characters always kept, characters allowed or None for any)
+# (output name, source file, characters always kept, characters allowed or None for any). Every script
+# has a real bold weight: bold made up from the regular outlines looks jagged in the dense CJK glyphs.
 FACES = [
     ("NotoSans-Regular.ttf", f"{NOTO_CORE}/NotoSans-Regular.ttf", LATIN_GREEK_CYRILLIC, None),
     ("NotoSans-Bold.ttf", f"{NOTO_CORE}/NotoSans-Bold.ttf", LATIN_GREEK_CYRILLIC, None),
     ("NotoSansArabic-Regular.ttf", f"{NOTO_CORE}/NotoSansArabic-Regular.ttf", ARABIC, None),
+    ("NotoSansArabic-Bold.ttf", f"{NOTO_CORE}/NotoSansArabic-Bold.ttf", ARABIC, None),
     ("NotoSansThai-Regular.ttf", f"{NOTO_CORE}/NotoSansThai-Regular.ttf", THAI, None),
+    ("NotoSansThai-Bold.ttf", f"{NOTO_CORE}/NotoSansThai-Bold.ttf", THAI, None),
     # Only what the texts use of the ideographs and syllables: the full face has some 65,000 glyphs.
     # Spaces and punctuation stay so that a Japanese or Korean line is shaped as one run.
     ("NotoSansCJK-Regular.otf", NOTO_CJK, KANA | COMMON, CJK_SCRIPTS),
+    ("NotoSansCJK-Bold.otf", NOTO_CJK_BOLD, KANA | COMMON, CJK_SCRIPTS),
 ]
 
 LICENCE_SOURCES = ["/usr/share/doc/fonts-noto-core/copyright", "/usr/share/doc/fonts-noto-cjk/copyright"]
@@ -70,17 +76,17 @@ def extra_characters(path):
         return {ord(c) for line in handle if not line.startswith("#") for c in line.strip() if c != " "}
 
 
-def cjk_face_index():
-    """The face of the CJK collection used; it must cover Hangul as well as kana and kanji."""
+def cjk_face_index(source):
+    """The face of a CJK collection used; it must cover Hangul as well as kana and kanji."""
     from fontTools.ttLib import TTCollection
-    collection = TTCollection(NOTO_CJK, lazy=True)
+    collection = TTCollection(source, lazy=True)
     for index, face in enumerate(collection.fonts):
-        if face["name"].getDebugName(4) == CJK_FACE_NAME:
+        if face["name"].getDebugName(1) == CJK_FACE_NAME:
             cmap = face.getBestCmap()
             if not all(code in cmap for code in (0xAC00, 0xD55C, 0xD7A3)):
                 raise RuntimeError(f"{CJK_FACE_NAME} lacks Hangul syllables")
             return index
-    raise RuntimeError(f"{CJK_FACE_NAME} not found in {NOTO_CJK}")
+    raise RuntimeError(f"{CJK_FACE_NAME} not found in {source}")
 
 
 def write_subset(out_path, source, keep, wanted, restrict, face_index):
@@ -124,6 +130,6 @@ def licence_text():
                 licence = "\n".join("" if line.strip() == "." else line[1:] for line in body.splitlines())
     if licence is None:
         raise RuntimeError("SIL Open Font License text not found in the Noto packages' copyright files")
-    header = ["Noto Sans, Noto Sans Arabic, Noto Sans Thai and Noto Sans CJK (subsets)", ""]
+    header = ["Noto Sans, Noto Sans Arabic, Noto Sans Thai and Noto Sans CJK, regular and bold (subsets)", ""]
     header += [f"Copyright {line}" for line in copyrights]
     return "\n".join(header) + "\n\n" + licence.strip() + "\n"

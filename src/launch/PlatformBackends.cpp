@@ -1,6 +1,7 @@
 #include "launch/PlatformBackends.h"
 
 #include "engine/Engine.h"
+#include "localization/DesktopStrings.h"
 #include "platform/desktop/DesktopAlertDialog.h"
 #include "platform/desktop/DesktopGalleryPermission.h"
 #include "platform/desktop/DesktopGalleryPicker.h"
@@ -58,6 +59,14 @@ void CreateAdvertisingSdk(const LaunchOptions& options, PlatformBackends& backen
     backends.services.advertising = std::move(sdk);
 }
 
+// The share sheet's words from the desktop's own string table of the device language.
+platform::DesktopShareSheet::Words ShareSheetWords(engine::Engine& engine) {
+    using Key = localization::DesktopStrings::Key;
+    localization::DesktopStrings strings(engine);
+    return {strings.getText(Key::share), strings.getText(Key::copytext), strings.getText(Key::openfolder),
+            strings.getText(Key::close), strings.RightToLeft()};
+}
+
 } // namespace
 
 PlatformBackends::PlatformBackends() = default;
@@ -89,7 +98,7 @@ PlatformBackends CreatePlatformBackends(const LaunchOptions& options) {
         *backends.files);
     // The desktop has no system share sheet or alert: it shows its own, inside the app.
     backends.services.shareSheet = [](engine::GameObject& canvas) -> platform::ShareSheet& {
-        return platform::DesktopShareSheet::Create(canvas.GetEngine(), canvas);
+        return platform::DesktopShareSheet::Create(canvas.GetEngine(), canvas, ShareSheetWords(canvas.GetEngine()));
     };
     backends.services.alertDialog = [](engine::GameObject& canvas) -> platform::AlertDialog& {
         return platform::DesktopAlertDialog::Create(canvas.GetEngine(), canvas);

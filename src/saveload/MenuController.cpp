@@ -1,6 +1,7 @@
 #include "saveload/MenuController.h"
 
 #include "engine/Engine.h"
+#include "engine/gui/BackKeyPanel.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Label.h"
@@ -37,6 +38,17 @@ void MenuController::OnCreate() {
         engine.App().IsDevelopmentEnvironmentOnWindows() ? 20 : engine.GetSettings().GetInt("SlotsCount", slotsCount);
     CreateSlots();
     UpdateAge(userAge);
+}
+
+void MenuController::JoinBackOrder() {
+    // The back key closes the topmost shown panel. The scene draws the mini-game over the unlock panel,
+    // that over the slot window and the slot window over the menu, so a press closes them in that order;
+    // the export overlay, over all of them, stops the press while it shows.
+    for (engine::GameObject* panel : {miniGame, unlockPanel, saveLoadWindow, buttons})
+        if (panel)
+            engine::BackKeyPanel::On(*panel, [panel] { panel->SetActive(false); });
+    if (exporter)
+        engine::BackKeyPanel::On(*exporter, nullptr);
 }
 
 void MenuController::CreateSlots() {
@@ -154,24 +166,15 @@ engine::Task MenuController::MenuButtonTask() {
 }
 
 void MenuController::OnFrame() {
-    if (!GetEngine().GetInput().GetKeyDown(engine::Key::Escape) || IsShown(consentPanel))
-        return;
-    if (IsShown(ratingPanel) && cancelRating)
-        cancelRating();
-    else if (IsShown(miniGame))
-        Hide(miniGame);
-    else if (IsShown(unlockPanel))
-        Hide(unlockPanel);
-    else if (!IsShown(exporter))
+    if (GetEngine().GetInput().GetKeyDown(engine::Key::Escape))
         Close();
 }
 
 void MenuController::Close() {
-    if (IsShown(saveLoadWindow))
-        Hide(saveLoadWindow);
-    else if (IsShown(buttons))
-        Hide(buttons);
-    else
+    // Whatever covers the editor takes the press, one thing per press; the bare editor quits. The panels
+    // join at each press, so that the order follows the fields as the scene last set them.
+    JoinBackOrder();
+    if (!engine::BackKeyPanel::CloseTop(GetEngine()))
         GetEngine().App().Quit();
 }
 

@@ -18,8 +18,9 @@ namespace saveload {
 
 // The editor's menu: the menu button opens and closes the panel `buttons`; the save and load buttons open
 // the slot window in save or load mode, whose numbered slots save the avatar into, or load it from, the
-// save names "slot" + n through the hub. It also answers the device's back key for the whole editor and
-// adds two slots for a rewarded video. The scene builds it with its references; buttons call it.
+// save names "slot" + n through the hub. It also answers the device's back key for the whole editor (the
+// panels on top close one per press, its own in the order it gives them; the bare editor quits) and adds
+// two slots for a rewarded video. The scene builds it with its references; buttons call it.
 class MenuController : public engine::ComponentOf<MenuController> {
 public:
     model::Layers* layers = nullptr;
@@ -31,16 +32,10 @@ public:
     engine::GameObject* unlockPanel = nullptr;
     engine::GameObject* miniGame = nullptr;
     engine::GameObject* moreButton = nullptr;
-    // The consent question: while it shows, the back key does nothing, since the ads wait for its answer.
-    engine::GameObject* consentPanel = nullptr;
     int userAge = 12;
     bool save = false;
     int slotsCount = 10;
     bool hasMenuClick = false;
-    // The rating panel, over everything it opens on, and its cancel, which the back key presses; set by
-    // the scene.
-    engine::GameObject* ratingPanel = nullptr;
-    std::function<void()> cancelRating;
 
     void ClickMenuButton();
     void SaveSlots();
@@ -61,6 +56,7 @@ protected:
 private:
     void CreateSlots();
     void AddSlot(int n);
+    void JoinBackOrder();
     engine::Task MenuButtonTask();
     void Close();
     void UpdateSlot(engine::GameObject& slot, const std::string& name);

@@ -30,6 +30,7 @@ constexpr Color kFieldBackground{0.94f, 0.94f, 0.96f, 1};
 constexpr Color kToggleOff{0.9f, 0.9f, 0.93f, 1};
 constexpr Color kToggleOn{0.32f, 0.34f, 0.4f, 1};
 constexpr float kKnobSize = 56;
+constexpr float kTogglePillHeight = 72;
 // Within the panel's padding, so the hue slider's hit area can reach beyond the square's ends.
 constexpr float kSliderEndInset = 24;
 
@@ -94,11 +95,17 @@ struct Builder {
         return field;
     }
 
-    // The toggle is two buttons in one place: "showRGBButton" looks off, "hideRGBButton" looks on.
+    // The toggle is two buttons in one place: "showRGBButton" looks off, "hideRGBButton" looks on. Each
+    // takes presses on its whole place, taller than the pill it draws.
     GameObject& BuildToggle(const std::string& name, GameObject& root, Color background, Color text) {
         GameObject& object = Create(name, root);
-        Widgets::MakeButton(object, art.RoundedRect(), background, nullptr);
-        Widgets::FillingLabel(object, "Label", "RGB", {.fontSize = 40, .color = text, .bold = true, .wrap = false});
+        Widgets::AddImage(object, nullptr, Color::Clear(), engine::CatchPresses::Yes);
+        GameObject& pill = Create("Pill", object);
+        pill.Transform().SetAnchors({0, 0.5f}, {1, 0.5f});
+        pill.Transform().SetSizeDelta({0, kTogglePillHeight});
+        auto& button = object.AddComponent<engine::Button>();
+        button.SetTargetGraphic(&Widgets::AddImage(pill, art.RoundedRect(), background));
+        Widgets::FillingLabel(pill, "Label", "RGB", {.fontSize = 40, .color = text, .bold = true, .wrap = false});
         return object;
     }
 

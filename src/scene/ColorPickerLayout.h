@@ -8,18 +8,21 @@ namespace scene {
 
 // Places the parts of the colour-picker panel in its rectangle whenever the rectangle's size changes:
 // the square (as large as fits) at the top left with the hue strip beside it, the swatch and the hex
-// field at the top of the right column with the RGB toggle and the three RGB rows below them, and the
-// row of the palette's colour buttons along the bottom. Built for a panel of about 1000 x 700 canvas
-// units (the editor's content area in portrait); in a wider landscape panel the right column grows,
-// and in a short, wide one (a tablet in portrait) the RGB rows move to a column of their own.
+// field at the top of the right column with the three RGB rows below them, and along the bottom the row
+// of the palette's colour buttons with the RGB toggle at its end. Built for a panel of about 1000 x 700
+// canvas units (the editor's content area in portrait); in a wider landscape panel the right column
+// grows, and in a short, wide one (a tablet in portrait) the RGB rows move to a column of their own.
+// What a finger presses (the hex field, the toggle, the colour buttons) is at least 144 units, 48 dp on
+// a phone; in a narrow column the swatch gives the field room for its code.
 // BuildColorPicker puts it on the panel's root and sets its references.
 class ColorPickerLayout : public engine::ComponentOf<ColorPickerLayout> {
 public:
     float padding = 24;
     float hueWidth = 64;
-    float swatchSize = 112;
-    float toggleHeight = 64;
+    float swatchSize = 144;      // also the hex field's height
+    float minimumHexWidth = 240; // "#RRGGBB" in the field's bold text
     float toggleWidth = 180;
+    float minimumColorsHeight = 150; // the colour buttons are 144 units
     float minimumColumnWidth = 380;
     float minimumRowsWidth = 320; // for the RGB rows in a column of their own
     float minimumRowHeight = 72;

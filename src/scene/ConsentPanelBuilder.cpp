@@ -5,6 +5,7 @@
 #include "engine/automation/SceneValues.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/LayoutGroup.h"
+#include "engine/gui/BackKeyPanel.h"
 #include "engine/gui/kit/ModalPanel.h"
 #include "scene/InterfaceArt.h"
 #include "scene/MenuPanelBuilder.h"
@@ -79,13 +80,13 @@ ConsentPanelBuilder ConsentPanelBuilder::Build(engine::Engine& engine, GameObjec
                                                                      .color = ui::Theme::IconBackground()});
     gdpr.panel = &modal.Shade();
     consent.panel = gdpr.panel;
+    // The ads wait for an answer, so the back key does nothing while the question shows.
+    engine::BackKeyPanel::On(*gdpr.panel, nullptr);
     GameObject& column = modal.Window();
     auto& stack = column.AddComponent<engine::LinearLayoutGroup>(engine::LinearLayoutGroup::Direction::Vertical);
     stack.padding = {48, 48, 40, 36};
     stack.spacing = 14;
     stack.fitContent = true;
-    // A landscape phone is shorter than the column.
-    stack.fitInParentMargin = 24;
 
     AddText(column, "gdpr", "Your privacy matters", 110, 56).SetBold(true);
     AddText(column, "gdprtip", "May our partners use data from your device to show you ads that suit you better?", 270,

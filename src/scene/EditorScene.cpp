@@ -47,15 +47,16 @@ ui::TabIcon& BuildTabButton(engine::Engine& engine, GameObject& templates, Inter
     root.Transform().SetPivot({0, 0.5f});
     root.Transform().SetSizeDelta({200, 200});
     GameObject& body = Widgets::FillingChild(root, "Transform");
-    // Inset so that the selected button, scaled by 1.18, still fits the 233-unit strip. Square art drawn
-    // whole: slices of a scaled-up button would show seams.
-    auto& background =
-        Widgets::FillingImage(body, "BG", art.Get("panel"), engine::Color::White(), 8, engine::CatchPresses::Yes);
+    // Inset so that the selected button, scaled by 1.18, keeps clear of the 233-unit strip's border, its
+    // edges 15 units inside it. Square art drawn whole: slices of a scaled-up button would show seams.
+    constexpr float artInset = 14;
+    auto& background = Widgets::FillingImage(body, "BG", art.Get("panel"), engine::Color::White(), artInset,
+                                             engine::CatchPresses::Yes);
     background.SetType(Image::Type::Simple);
-    auto& border = Widgets::FillingImage(body, "Border", art.Get("cell_highlight"), engine::Color::White(), 8);
+    auto& border = Widgets::FillingImage(body, "Border", art.Get("cell_highlight"), engine::Color::White(), artInset);
     border.SetType(Image::Type::Simple);
     // Not named after its field: "Icon" belongs to the grid cells, which scripts tap by that name.
-    auto& icon = Widgets::FillingImage(body, "IconPicture", nullptr, engine::Color::White(), 22);
+    auto& icon = Widgets::FillingImage(body, "IconPicture", nullptr, engine::Color::White(), artInset + 14);
     icon.SetPreserveAspect(true);
     GameObject& palette = engine.CreateObject("Palette", &body);
     palette.Transform().SetAnchors({1, 1}, {1, 1});
@@ -202,18 +203,20 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     scene.layout->offlineAds = banner.offlineAds;
     scene.layout->tabViewController = &tabs;
     PaletteAreaBuilder::Build(engine, paletteArea, *templates.container->Parent(), art, layers, tabs);
-    // The unlock panel first: the slot window's controller hides it with the back key.
-    UnlockPanelBuilder::Build(root, art, layers);
+    // The panels in drawing order, which is also the back key's order from the top down.
     MenuPanelBuilder menu = MenuPanelBuilder::Build(engine, root, avatarArea, art, layers);
     saveload::MenuController& menuController = SlotWindowBuilder::Build(engine, root, art, layers, menu);
+    UnlockPanelBuilder::Build(root, art, layers);
     GalleryPanelBuilder::Build(engine, root, art, layers, services.galleryPicker.get());
     // Over the other panels: the question comes before anything else, and shows over the menu when asked again.
     ConsentPanelBuilder consent = ConsentPanelBuilder::Build(engine, root, art, layers, values);
-    menuController.consentPanel = consent.panel;
     BuildInternetChecker(engine, root, values);
     BindValues(values, scene);
     // After the rest, so that the export's overlay and dialogs cover it.
     TransparencyCapture& capture = ExportOverlayBuilder::Build(engine, root, layers, services, values, art, menu);
+    // Only now do the panels that the menu's back key closes exist.
+    menuController.unlockPanel = layers.UnlockPanel;
+    menuController.exporter = layers.exporter;
     // The rating panel opens only once the export's alert has been answered, over whatever is left.
     RatingPanelBuilder::Build(root, avatarArea, art, menu, menuController, capture, *scene.theme, values);
     // The privacy settings end the menu, after the avatar's operations.

@@ -1,13 +1,16 @@
 #include "scene/GalleryPanelBuilder.h"
 
 #include "engine/Engine.h"
+#include "engine/gui/Image.h"
 #include "engine/gui/LayoutGroup.h"
 #include "engine/gui/ScrollRect.h"
 #include "engine/gui/kit/ModalPanel.h"
+#include "localization/DesktopStrings.h"
 #include "model/Layers.h"
 #include "platform/services/GalleryPicker.h"
 #include "scene/InterfaceArt.h"
 #include "scene/NativeGallery.h"
+#include "scene/PanelLook.h"
 #include "scene/SceneText.h"
 #include "ui/GalleryList.h"
 #include "ui/Theme.h"
@@ -16,17 +19,36 @@ namespace scene {
 
 namespace {
 
-constexpr float windowWidth = 900;
-constexpr float windowHeight = 1300;
-constexpr float itemHeight = 110;
+using localization::DesktopStrings;
 
-engine::Button& BuildItemPrefab(engine::Engine& engine, engine::GameObject& window, InterfaceArt& art) {
+constexpr float windowWidth = 920;
+constexpr float windowHeight = 1240;
+constexpr float listInset = 40;
+constexpr float listTop = 184;
+constexpr float thumbnailSide = 120;
+constexpr float itemPadding = 12;
+
+// A row of the list: the picture's thumbnail before its file name (on the left, or on the right in a
+// language read from right to left), a pale tile until the thumbnail has decoded.
+engine::Button& BuildItemPrefab(engine::Engine& engine, engine::GameObject& window, InterfaceArt& art,
+                                bool rightToLeft) {
     engine::GameObject& templates = engine.CreateObject("GalleryTemplates", &window);
     templates.SetActive(false);
     engine::GameObject& item = engine.CreateObject("GalleryItem", &templates);
-    item.Transform().SetSizeDelta({windowWidth - 120, itemHeight});
+    item.Transform().SetSizeDelta({windowWidth - 2 * listInset, PanelLook::touchSide});
     engine::Button& button = engine::Widgets::MakeButton(item, art.Get("button"), engine::Color::White(), nullptr);
-    SceneText::AddLabel(item, "picture.png", 44);
+
+    engine::GameObject& thumbnail = engine.CreateObject("Thumbnail", &item);
+    engine::Widgets::PlaceAtSide(thumbnail.Transform(), SceneText::StartSide(rightToLeft), itemPadding,
+                                 {thumbnailSide, thumbnailSide});
+    engine::Widgets::AddImage(thumbnail, nullptr, ui::Theme::IconBackground()).SetPreserveAspect(true);
+
+    engine::TextStyle style = SceneText::Style(40);
+    style.alignment = rightToLeft ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft;
+    engine::Label& label = engine::Widgets::FillingLabel(item, "Text", "picture.png", style);
+    constexpr float nearThumbnail = itemPadding + thumbnailSide + 24;
+    label.Object().Transform().SetOffsetMin({rightToLeft ? 24 : nearThumbnail, 12});
+    label.Object().Transform().SetOffsetMax({rightToLeft ? -nearThumbnail : -24, -12});
     return button;
 }
 
@@ -37,21 +59,34 @@ ui::GalleryList& BuildList(engine::Engine& engine, engine::GameObject& sceneRoot
                                                                      .size = {windowWidth, windowHeight},
                                                                      .sprite = art.Get("panel"),
                                                                      .color = ui::Theme::IconBackground()});
-    engine::GameObject& view = engine::Widgets::FillingChild(modal.Window(), "GalleryView", 60);
-    view.Transform().SetOffsetMax({-60, -170});
+    DesktopStrings strings(engine);
+    // Clear of the close button on both sides, so that the title stays centred.
+    engine::TextStyle title = SceneText::Style(52);
+    title.bold = true;
+    modal.AddText("GalleryTitle", strings.getText(DesktopStrings::Key::choosepicture), title, 32, 120, 176);
+    engine::Button& closeButton =
+        modal.AddCloseButton("CloseGalleryList", PanelLook::CloseButton(art), {-92, -92}, PanelLook::touchSide);
+
+    engine::GameObject& view = engine::Widgets::FillingChild(modal.Window(), "GalleryView", listInset);
+    view.Transform().SetOffsetMax({-listInset, -listTop});
     engine::RectTransform& items =
         *engine::Widgets::ScrollView(view, engine::ScrollAxis::Vertical, "GalleryItems").content;
     auto& stack =
         items.Object().AddComponent<engine::LinearLayoutGroup>(engine::LinearLayoutGroup::Direction::Vertical);
     stack.spacing = 16;
     stack.fitContent = true;
-    engine::IconLook close{art.Get("round_button"), art.Get("icon_close"), ui::Theme::ButtonText(), 28};
-    engine::Button& closeButton = modal.AddCloseButton("CloseGalleryList", close, {-90, -90}, 110);
+    engine::Label& empty = engine::Widgets::FillingLabel(view, "GalleryEmpty", "", SceneText::Style(44), 24);
+    empty.Object().SetActive(false);
 
     auto& list = modal.Shade().AddComponent<ui::GalleryList>();
+    modal.CloseOnBack([&list] { list.Close(); });
     list.items = &items;
-    list.itemPrefab = &BuildItemPrefab(engine, modal.Window(), art);
+    list.itemPrefab = &BuildItemPrefab(engine, modal.Window(), art, strings.RightToLeft());
     list.closeButton = &closeButton;
+    list.emptyMessage = &empty;
+    list.noPicturesIn = [strings](const std::filesystem::path& folder) {
+        return strings.NoPicturesIn(folder.string());
+    };
     return list;
 }
 
@@ -64,8 +99,9 @@ void GalleryPanelBuilder::Build(engine::Engine& engine, engine::GameObject& scen
         return;
     layers.galleryPicker = gallery;
     sceneRoot.AddComponent<NativeGallery>().picker = gallery;
-    gallery->SetListChooser([&list](const std::vector<std::filesystem::path>& pictures,
-                                    ui::GalleryList::Chosen chosen) { list.Show(pictures, std::move(chosen)); });
+    gallery->SetListChooser(
+        [&list](const std::vector<std::filesystem::path>& pictures, const std::filesystem::path& folder,
+                ui::GalleryList::Chosen chosen) { list.Show(pictures, folder, std::move(chosen)); });
 }
 
 } // namespace scene

@@ -3,10 +3,13 @@
 #include "engine/Engine.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
+#include "engine/gui/Label.h"
 #include "engine/gui/LayoutGroup.h"
 #include "engine/gui/kit/ModalPanel.h"
 #include "model/Layers.h"
 #include "scene/InterfaceArt.h"
+#include "scene/MenuColumns.h"
+#include "scene/PanelLook.h"
 #include "scene/SceneText.h"
 #include "ui/Theme.h"
 
@@ -14,19 +17,24 @@ namespace scene {
 
 namespace {
 
-constexpr float menuButtonSize = 120;
-constexpr float rowWidth = 640;
-constexpr float rowHeight = 120;
+constexpr float menuButtonSize = PanelLook::touchSide;
+constexpr float rowWidth = 720;
+constexpr float rowHeight = PanelLook::touchSide;
+constexpr float padding = 24;
+constexpr float spacing = 16;
+constexpr float iconInset = 24;
+constexpr float iconSide = 88;
 
 engine::GameObject& BuildMenuButton(engine::Engine& engine, engine::GameObject& avatarArea, InterfaceArt& art,
                                     engine::GameObject& panel) {
     engine::GameObject& button = engine.CreateObject("menuButton", &avatarArea);
     button.Transform().SetAnchors({0, 1}, {0, 1});
     button.Transform().SetPivot({0, 1});
-    button.Transform().SetAnchoredPosition({24, -24});
+    button.Transform().SetAnchoredPosition({12, -12});
     button.Transform().SetSizeDelta({menuButtonSize, menuButtonSize});
+    // Drawn 120 units wide, 24 units in from the avatar's corner; a finger may press 12 units around it.
     engine::Widgets::MakeIconButton(button,
-                                    {art.Get("round_button"), art.Get("icon_menu"), ui::Theme::ButtonText(), 26},
+                                    {art.Get("round_button"), art.Get("icon_menu"), ui::Theme::ButtonText(), 26, 12},
                                     [&panel] { panel.SetActive(!panel.ActiveSelf()); });
     return button;
 }
@@ -38,10 +46,11 @@ MenuPanelBuilder MenuPanelBuilder::Build(engine::Engine& engine, engine::GameObj
     MenuPanelBuilder menu;
     menu.sceneRoot = &sceneRoot;
     menu.art = &art;
+    menu.rightToLeft = SceneText::RightToLeft(engine);
     engine::ModalPanel modal = engine::ModalPanel::Build(sceneRoot, {.name = "menuPanel",
                                                                      .shade = {0, 0, 0, 0.35f},
                                                                      .windowName = "buttons",
-                                                                     .size = {rowWidth + 48, 0},
+                                                                     .size = {rowWidth + 2 * padding, 0},
                                                                      .sprite = art.Get("panel"),
                                                                      .color = ui::Theme::IconBackground()});
     engine::GameObject& panel = modal.Shade();
@@ -50,11 +59,12 @@ MenuPanelBuilder MenuPanelBuilder::Build(engine::Engine& engine, engine::GameObj
     menu.menuPanel = &panel;
 
     engine::GameObject& column = modal.Window();
-    auto& stack = column.AddComponent<engine::LinearLayoutGroup>(engine::LinearLayoutGroup::Direction::Vertical);
-    stack.padding = {24, 24, 24, 24};
-    stack.spacing = 16;
-    stack.fitContent = true;
-    stack.fitInParentMargin = 24; // eight rows are taller than a landscape screen
+    auto& grid = column.AddComponent<engine::GridLayoutGroup>();
+    grid.cellSize = {rowWidth, rowHeight};
+    grid.padding = {padding, padding, padding, padding};
+    grid.spacing = {spacing, spacing};
+    grid.fitContent = true;
+    column.AddComponent<MenuColumns>().grid = &grid;
     menu.buttons = &column;
 
     menu.menuButton = &BuildMenuButton(engine, avatarArea, art, panel);
@@ -74,13 +84,17 @@ engine::Button& MenuPanelBuilder::AddButton(const std::string& name, const std::
     engine::GameObject& row = engine.CreateObject(name, buttons);
     row.Transform().SetSizeDelta({rowWidth, rowHeight});
     auto& button = engine::Widgets::MakeButton(row, art->Get("button"), engine::Color::White(), std::move(onClick));
-    SceneText::AddLabel(row, text, 44);
+    // The text keeps clear of the icon on both sides, so that it stays centred in the row and a long one
+    // shrinks before it reaches the icon.
+    constexpr float textInset = iconInset + iconSide + 16;
+    engine::Label& label = SceneText::AddLabel(row, text, 44);
+    label.Object().Transform().SetOffsetMin({textInset, 12});
+    label.Object().Transform().SetOffsetMax({-textInset, -12});
     if (icon) {
+        // The icon leads the text: on its left, or on its right in a language read from right to left.
         engine::GameObject& iconObject = engine.CreateObject("Glyph", &row);
-        iconObject.Transform().SetAnchors({0, 0.5f}, {0, 0.5f});
-        iconObject.Transform().SetPivot({0, 0.5f});
-        iconObject.Transform().SetAnchoredPosition({24, 0});
-        iconObject.Transform().SetSizeDelta({rowHeight - 40, rowHeight - 40});
+        engine::Widgets::PlaceAtSide(iconObject.Transform(), SceneText::StartSide(rightToLeft), iconInset,
+                                     {iconSide, iconSide});
         auto& image = engine::Widgets::AddImage(iconObject, std::move(icon), ui::Theme::ButtonText());
         image.SetPreserveAspect(true);
     }

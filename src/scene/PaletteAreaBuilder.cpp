@@ -16,21 +16,20 @@ namespace scene {
 
 namespace {
 
-// The picker's colour row is at least 120 units high.
-constexpr float swatchSize = 116;
+// 48 dp on a phone; the picker's colour row is at least 150 units high.
+constexpr float swatchSize = 144;
 
 engine::Button& BuildColorPrefab(engine::Engine& engine, engine::GameObject& templates, InterfaceArt& art) {
     engine::GameObject& prefab = engine.CreateObject("colorPrefab", &templates);
     prefab.Transform().SetSizeDelta({swatchSize, swatchSize});
-    // The swatch is the button's own image, tinted with the colour; a pale plate keeps the numbers
-    // readable on dark colours.
+    // The swatch is the button's own image, tinted with the colour; the palette tab gives the numbers a
+    // colour that reads on it. 36 units are 12 sp on a phone.
     engine::Button& button =
         engine::Widgets::MakeButton(prefab, art.Get("round_button"), engine::Color::White(), nullptr);
-    engine::Widgets::FillingImage(prefab, "Plate", nullptr, {1, 1, 1, 0.6f}, 28);
-    engine::Label& label = SceneText::AddLabel(prefab, "255\n255\n255", 22);
-    label.Object().Transform().SetOffsetMin({28, 28});
-    label.Object().Transform().SetOffsetMax({-28, -28});
-    label.SetLineSpacing(0.9f);
+    engine::Label& label = SceneText::AddLabel(prefab, "255\n255\n255", 36);
+    label.SetBestFit(false);
+    label.SetBold(true);
+    label.SetLineSpacing(0.8f);
     return button;
 }
 

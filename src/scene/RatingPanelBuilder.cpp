@@ -6,6 +6,7 @@
 #include "engine/automation/SceneValues.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
+#include "engine/gui/BackKeyPanel.h"
 #include "engine/gui/kit/ModalPanel.h"
 #include "export/TransparencyCapture.h"
 #include "saveload/MenuController.h"
@@ -104,8 +105,8 @@ void RatingPanelBuilder::Build(GameObject& canvas, GameObject& avatarArea, Inter
     schedule.rater = &rater;
     rater.panel = &BuildPanel(canvas, art, rater);
     capture.savedAlertAnswered.AddListener([&schedule] { schedule.ExportSucceeded(); });
-    controller.ratingPanel = rater.panel;
-    controller.cancelRating = [&rater] { rater.ClickCancel(); };
+    // Over everything it opens on, so the back key reaches it first, as its cancel.
+    engine::BackKeyPanel::On(*rater.panel, [&rater] { rater.ClickCancel(); });
 
     engine::Button& more =
         menu.AddButton("moreButton", "More apps", art.Get("icon_apps"), [&rater] { rater.OpenDeveloperPage(); });

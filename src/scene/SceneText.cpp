@@ -1,7 +1,8 @@
 #include "scene/SceneText.h"
 
-#include "engine/scene/GameObject.h"
+#include "engine/Engine.h"
 #include "localization/Keys.h"
+#include "localization/LanguageCodes.h"
 #include "localization/LocalizationUI.h"
 #include "ui/Theme.h"
 
@@ -25,6 +26,11 @@ void SceneText::Localise(engine::GameObject& sceneRoot, engine::GameObject& obje
     if (!localise)
         localise = &sceneRoot.AddComponent<localization::LocalizationUI>();
     localise->goArray.push_back(&object);
+}
+
+bool SceneText::RightToLeft(engine::Engine& engine) {
+    using localization::LanguageCodes;
+    return LanguageCodes::RightToLeft(LanguageCodes::TableCode(engine.App().DeviceLanguage()));
 }
 
 } // namespace scene

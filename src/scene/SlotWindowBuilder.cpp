@@ -23,16 +23,20 @@ using engine::Widgets;
 
 constexpr float slotSide = 280;
 constexpr float slotSpacing = 24;
+constexpr float labelInset = 28;
 
-// A square button whose own image takes the slot's preview; its first label shows the date or the empty
-// text, and a small second label the slot's number.
+// A square button whose own image takes the slot's preview; its label shows the date or the empty text.
 engine::Button& BuildSlotTemplate(engine::Engine& engine, GameObject& parent, InterfaceArt& art) {
     GameObject& slot = engine.CreateObject("slotPrefab", &parent);
     slot.SetActive(false);
     slot.Transform().SetSizeDelta({slotSide, slotSide});
     auto& button = Widgets::MakeButton(slot, art.Get("panel"), engine::Color::White(), nullptr);
     slot.GetComponent<engine::Image>()->SetPreserveAspect(true);
-    SceneText::AddLabel(slot, "", 40);
+    // Well inside the slot's rounded frame, so that a long word (Thai and Japanese have no spaces to
+    // wrap at) shrinks before it touches the edges.
+    engine::Label& label = SceneText::AddLabel(slot, "", 36);
+    label.Object().Transform().SetOffsetMin({labelInset, labelInset});
+    label.Object().Transform().SetOffsetMax({-labelInset, -labelInset});
     return button;
 }
 
@@ -69,8 +73,6 @@ saveload::MenuController& SlotWindowBuilder::Build(engine::Engine& engine, GameO
     controller.buttons = menu.menuPanel;
     controller.saveLoadSlots = &slots;
     controller.saveLoadWindow = &window;
-    controller.exporter = layers.exporter;
-    controller.unlockPanel = layers.UnlockPanel;
 
     // A press beside the slots closes the window, as the back key does.
     modal.OnPressBeside([&controller] { controller.HideSlots(); });

@@ -3,6 +3,7 @@
 #include "engine/gui/kit/ModalPanel.h"
 #include "model/Layers.h"
 #include "scene/InterfaceArt.h"
+#include "scene/PanelLook.h"
 #include "scene/SceneText.h"
 #include "ui/Theme.h"
 
@@ -24,8 +25,7 @@ UnlockPanelBuilder UnlockPanelBuilder::Build(engine::GameObject& sceneRoot, Inte
     SceneText::AddLabel(title, "Unlock all parts!", 60).SetBold(true);
     SceneText::Localise(sceneRoot, title);
 
-    engine::IconLook close{art.Get("round_button"), art.Get("icon_close"), ui::Theme::ButtonText(), 28};
-    modal.AddCloseButton("CloseUnlockPanel", close, {-30, -30}, 110);
+    modal.AddCloseButton("CloseUnlockPanel", PanelLook::CloseButton(art), {-80, -80}, PanelLook::touchSide);
     return unlock;
 }
 

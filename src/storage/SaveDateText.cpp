@@ -20,6 +20,10 @@ const Culture& CultureOf(const std::string& language, const std::string& region)
     static const Culture invariant{"MM/dd/yyyy", "HH:mm:ss"};
     static const Culture unitedStates{"M/d/yyyy", "h:mm:ss t", "AM", "PM"};
     static const Culture britishEnglish{"dd/MM/yyyy", "HH:mm:ss"};
+    // Chinese as mainland China, Taiwan and Hong Kong (and Macau) write it.
+    static const Culture simplifiedChinese{"yyyy/M/d", "H:mm:ss"};
+    static const Culture taiwaneseChinese{"yyyy/M/d", "t hh:mm:ss", "上午", "下午"};
+    static const Culture hongKongChinese{"d/M/yyyy", "H:mm:ss"};
     static const std::map<std::string, Culture> cultures{
         {"Arabic", {"dd/MM/yyyy", "hh:mm:ss t", "ص", "م"}},
         {"Belarusian", {"dd.MM.yyyy", "H:mm:ss"}},
@@ -39,13 +43,19 @@ const Culture& CultureOf(const std::string& language, const std::string& region)
         {"Romanian", {"dd.MM.yyyy", "HH:mm:ss"}},
         {"Russian", {"dd.MM.yyyy", "H:mm:ss"}},
         {"Slovak", {"d. M. yyyy", "H:mm:ss"}},
+        {"Slovenian", {"d. MM. yyyy", "H:mm:ss"}},
         {"Spanish", {"dd/MM/yyyy", "H:mm:ss"}},
         {"Swedish", {"yyyy-MM-dd", "HH:mm:ss"}},
         {"Thai", {"d/M/yyyy", "H:mm:ss", "", "", 543}},
+        {"Turkish", {"d.MM.yyyy", "HH:mm:ss"}},
         {"Ukrainian", {"dd.MM.yyyy", "H:mm:ss"}},
     };
     if (language == "English")
         return region.empty() || region == "US" ? unitedStates : britishEnglish;
+    if (language == "Chinese")
+        return region == "TW"                     ? taiwaneseChinese
+               : region == "HK" || region == "MO" ? hongKongChinese
+                                                  : simplifiedChinese;
     auto found = cultures.find(language);
     return found == cultures.end() ? invariant : found->second;
 }

@@ -2,31 +2,82 @@
 
 #include "engine/Engine.h"
 #include "engine/gui/Button.h"
+#include "engine/gui/Image.h"
 #include "engine/gui/Label.h"
+#include "engine/image/ImageCodec.h"
+#include "engine/image/Sprite.h"
+#include "engine/io/FileIO.h"
 #include "engine/scene/CloneMap.h"
 
+#include <system_error>
+
 namespace ui {
+
+namespace {
+
+// The thumbnail of a picture file, or null when it is too large to read or no picture this app decodes:
+// its tile then stays blank.
+std::shared_ptr<engine::Sprite> ThumbnailOf(const std::filesystem::path& file) {
+    std::error_code error;
+    std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size > engine::ImageCodec::kMaxDecodedBytes)
+        return nullptr;
+    std::optional<std::vector<uint8_t>> bytes = engine::ReadFileBytes(file);
+    if (!bytes)
+        return nullptr;
+    try {
+        engine::ImageCodec::Picture picture = engine::ImageCodec::DecodeThumbnail(*bytes, GalleryList::thumbnailSide);
+        auto texture = std::make_shared<engine::Texture>(picture.width, picture.height);
+        texture->SetBytes(picture.rgba);
+        texture->SetName(file.stem().string());
+        return engine::Sprite::OfWholeTexture(std::move(texture));
+    } catch (const engine::ImageError&) {
+        return nullptr;
+    }
+}
+
+} // namespace
 
 void GalleryList::OnCreate() {
     if (closeButton)
         closeButton->onClick.AddListener([this] { Close(); });
 }
 
-void GalleryList::Show(const std::vector<std::filesystem::path>& pictures, Chosen chosen) {
+void GalleryList::Show(const std::vector<std::filesystem::path>& pictures, const std::filesystem::path& folder,
+                       Chosen chosen) {
     Finish(std::nullopt);
     pending = std::move(chosen);
     engine::GameObject& container = items->Object();
     for (size_t i = 0; i < container.ChildCount(); ++i)
         GetEngine().Destroy(container.Child(i));
+    std::vector<Thumbnail> thumbnails;
     for (const std::filesystem::path& picture : pictures) {
         engine::Button& item = GetEngine().Instantiate(*itemPrefab, &container);
         item.Object().SetName("GalleryItem");
         item.Object().SetActive(true);
         if (auto* label = item.Object().GetComponentInChildren<engine::Label>(true))
             label->SetText(picture.filename().string());
+        if (engine::GameObject* thumbnail = item.Object().FindChild("Thumbnail"))
+            thumbnails.emplace_back(thumbnail->GetComponent<engine::Image>(), picture);
         item.onClick.AddListener([this, picture] { Finish(picture); });
     }
+    if (emptyMessage) {
+        emptyMessage->Object().SetActive(pictures.empty());
+        emptyMessage->SetText(pictures.empty() && noPicturesIn ? noPicturesIn(folder) : std::string());
+    }
     Object().SetActive(true);
+    StartTask(LoadThumbnails(std::move(thumbnails)));
+}
+
+engine::Task GalleryList::LoadThumbnails(std::vector<Thumbnail> thumbnails) {
+    for (auto& [image, file] : thumbnails) {
+        co_await engine::NextFrame{};
+        if (image && !image->Object().IsDestroyed())
+            if (std::shared_ptr<engine::Sprite> sprite = ThumbnailOf(file)) {
+                image->SetSprite(std::move(sprite));
+                image->SetColor(engine::Color::White());
+            }
+    }
 }
 
 void GalleryList::Finish(std::optional<std::filesystem::path> file) {
@@ -42,6 +93,7 @@ void GalleryList::RemapReferences(const engine::CloneMap& map) {
     map.Remap(items);
     map.Remap(itemPrefab);
     map.Remap(closeButton);
+    map.Remap(emptyMessage);
 }
 
 } // namespace ui

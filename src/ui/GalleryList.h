@@ -1,33 +1,46 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/tasks/Task.h"
 
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
 class Button;
+class Image;
+class Label;
 class RectTransform;
 } // namespace engine
 
 namespace ui {
 
 // The app's own list of the pictures in the Pictures folder, for a desktop without a file chooser: one
-// button per file, named "GalleryItem" and labelled with the file name, and a close button. A press
-// hides the list and answers the pick once. The desktop gallery calls Show; the scene builds the panel
-// (this component's object) with its item template and close button.
+// button per file, named "GalleryItem", with the picture's thumbnail (its child "Thumbnail") and its file
+// name, and a close button; a folder without pictures shows a message that names it instead. A press
+// hides the list and answers the pick once. The thumbnails decode one a frame after the list shows, so
+// that a long list of large photos never holds up a frame. The desktop gallery calls Show; the scene
+// builds the panel (this component's object) with its item template, message and close button.
 class GalleryList : public engine::ComponentOf<GalleryList> {
 public:
     using Chosen = std::function<void(std::optional<std::filesystem::path>)>;
 
+    // The longer side of a decoded thumbnail, in pixels: sharp in a list row on every screen.
+    static constexpr int thumbnailSide = 256;
+
     engine::RectTransform* items = nullptr;
     engine::Button* itemPrefab = nullptr;
     engine::Button* closeButton = nullptr;
+    // Shows, instead of the items, the text of noPicturesIn for the folder.
+    engine::Label* emptyMessage = nullptr;
+    std::function<std::string(const std::filesystem::path& folder)> noPicturesIn;
 
-    // Shows the pictures; a previous list still open is answered as closed first.
-    void Show(const std::vector<std::filesystem::path>& pictures, Chosen chosen);
+    // Shows the pictures of `folder`; a previous list still open is answered as closed first.
+    void Show(const std::vector<std::filesystem::path>& pictures, const std::filesystem::path& folder, Chosen chosen);
     void Close() { Finish(std::nullopt); }
 
     void RemapReferences(const engine::CloneMap& map) override;
@@ -36,7 +49,10 @@ protected:
     void OnCreate() override;
 
 private:
+    using Thumbnail = std::pair<engine::Image*, std::filesystem::path>;
+
     void Finish(std::optional<std::filesystem::path> file);
+    engine::Task LoadThumbnails(std::vector<Thumbnail> thumbnails);
 
     Chosen pending;
 };

@@ -8,10 +8,29 @@
 #include "ui/GridTab.h"
 #include "ui/TabViewController.h"
 #include "ui/TableViewController.h"
+#include "ui/Theme.h"
 
 namespace ui {
 
 bool PaletteTab::init = false;
+
+namespace {
+
+// The red, green and blue channels on three lines, rounded to 0-255 as the colour picker shows them.
+std::string ChannelsText(engine::Color color) {
+    using engine::Color;
+    return std::to_string(Color::ToByte(color.r)) + "\n" + std::to_string(Color::ToByte(color.g)) + "\n" +
+           std::to_string(Color::ToByte(color.b));
+}
+
+// Dark text on a light swatch, white on a dark one; a see-through colour shows the white panel through.
+engine::Color TextColorOn(engine::Color color) {
+    auto shown = [&color](float channel) { return channel * color.a + (1 - color.a); };
+    float luminance = 0.2126f * shown(color.r) + 0.7152f * shown(color.g) + 0.0722f * shown(color.b);
+    return luminance > 0.55f ? Theme::ButtonText() : engine::Color::White();
+}
+
+} // namespace
 
 PaletteTab::PaletteTab(const std::string& title, std::shared_ptr<engine::Sprite> iconSprite, PaletteLayer myLayer,
                        std::function<std::vector<engine::Color>()> colorsInUseFunction,
@@ -64,9 +83,10 @@ void PaletteTab::AddColorButton(engine::Color color) {
     button.Object().SetActive(true);
     if (auto* image = button.Object().GetComponent<engine::Image>())
         image->SetColor(color);
-    if (auto* label = button.Object().GetComponentInChildren<engine::Label>(true))
-        label->SetText(std::to_string(int(color.r * 255)) + "\n" + std::to_string(int(color.g * 255)) + "\n" +
-                       std::to_string(int(color.b * 255)));
+    if (auto* label = button.Object().GetComponentInChildren<engine::Label>(true)) {
+        label->SetText(ChannelsText(color));
+        label->SetColor(TextColorOn(color));
+    }
     button.onClick.AddListener([this, color] {
         if (colorPicker)
             colorPicker->SetColor(color);

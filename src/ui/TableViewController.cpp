@@ -12,17 +12,11 @@ namespace ui {
 
 namespace {
 
-int RowsFor(int count, int perRow) {
-    return static_cast<int>(std::ceil(double(count) / double(perRow)));
-}
+int RowsFor(int count, int perRow) { return static_cast<int>(std::ceil(double(count) / double(perRow))); }
 
-bool IsShown(const TableCell& cell) {
-    return cell.image->Object().ActiveSelf();
-}
+bool IsShown(const TableCell& cell) { return cell.image->Object().ActiveSelf(); }
 
-void Show(TableCell& cell, bool shown) {
-    cell.image->Object().SetActive(shown);
-}
+void Show(TableCell& cell, bool shown) { cell.image->Object().SetActive(shown); }
 
 } // namespace
 
@@ -31,9 +25,7 @@ TableViewController::TableViewController(const TableViewController& other)
       tilesNumInRow(other.tilesNumInRow), cashSize(other.cashSize), scrollTransform(other.scrollTransform),
       scrollImage(other.scrollImage) {}
 
-void TableViewController::OnFirstFrame() {
-    CreatePool();
-}
+void TableViewController::OnFirstFrame() { CreatePool(); }
 
 void TableViewController::CreatePool() {
     const int R = tilesNumInRow;
@@ -121,8 +113,7 @@ void TableViewController::SetMovable(TableCell& movable, int num) {
     movable.currentNumber = num;
     movable.image->SetSprite(content.at(size_t(num)));
     std::string lower = contentTitle;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char ch) { return std::tolower(ch); });
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
     if (num < unlockedCount || (lower == "background" && num <= unlockedCount))
         movable.UnLock();
     else
@@ -145,7 +136,15 @@ void TableViewController::Scroll(engine::Vec2 np) {
         float b = std::max((1 - np.y) * scrollRectHeight, scrollTransform->SizeDelta().y);
         scrollTransform->SetLocalPosition({scrollTransform->LocalPosition().x, -b, 0});
     }
-    scrollTimer = 1;
+    // A content that fits its view does not scroll, though a drag pulls it against its ends: it shows
+    // no indicator, not even the fading one of the content before.
+    if (scrollRectHeight > Transform().GetRect().height) {
+        scrollTimer = 1;
+    } else {
+        scrollTimer = -1;
+        if (scrollImage)
+            scrollImage->SetColor({0.4f, 0.4f, 0.4f, 0});
+    }
     float y = partsContainerTransform->LocalPosition().y;
     deltaY = y - lastPosition;
     lastPosition = y;

@@ -104,6 +104,20 @@ TEST_F(EditorApp, LandscapePutsTheAvatarOnTheRightAndTheGridGetsFourCellsARow) {
     EXPECT_EQ(CountLogged("hair"), 2) << "the tab is rebuilt once for the new screen";
 }
 
+TEST_F(EditorApp, TheEnlargedSelectedTabKeepsClearOfTheStripsBorder) {
+    app.Script().Frames(2);
+    for (const char* tab : {"Icon background", "Icon hair"}) {
+        app.Script().TapObject(tab);
+        app.Script().Frames(1);
+        engine::Rect strip = app.Find("tabViewController")->Transform().ScreenRect();
+        engine::Rect selected = app.Find(tab)->FindChild("Transform")->FindChild("BG")->Transform().ScreenRect();
+        // The strip draws its outline along its edges: the enlarged tab keeps 12 units (pixels here) off it.
+        EXPECT_GE(selected.y, strip.y + 12) << tab;
+        EXPECT_LE(selected.y + selected.height, strip.y + strip.height - 12) << tab;
+        EXPECT_GE(selected.x, strip.x + 12) << tab;
+    }
+}
+
 TEST_F(EditorApp, StartsOnTheBackgroundAndSwitchesTabs) {
     app.Script().Frames(2);
     EXPECT_TRUE(app.Logged("background"));

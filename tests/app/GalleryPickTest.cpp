@@ -4,6 +4,8 @@
 
 #include "EditingFixture.h"
 
+#include "engine/gui/Image.h"
+#include "engine/image/Sprite.h"
 #include "engine/image/Texture.h"
 #include "engine/io/FileIO.h"
 
@@ -151,6 +153,55 @@ TEST(GalleryList, WithoutAChooserThePicturesOfTheFolderAreListedAndOneIsPicked) 
     app.Script().Frames(2);
     EXPECT_TRUE(app.Logged(failedLine + "The user closed the gallery without choosing a picture."));
     EXPECT_EQ(hub.layersDictionary.Find("background")->GetImage()->GetSprite()->GetTexture()->Name(), "forest");
+}
+
+TEST(GalleryList, ShowsEachPicturesThumbnailOneAFrameAndItsTitleInTheDevicesLanguage) {
+    enginetest::TemporaryFolder pictures;
+    WritePng(pictures.path / "beach.png", 640, 320);
+    WritePng(pictures.path / "forest.png", 30, 60);
+    enginetest::WriteFileAtomically(pictures.path / "broken.jpg", std::string("no picture"));
+    apptest::AppRun app([&](launch::LaunchOptions& options) {
+        options.galleryFolder = pictures.path;
+        options.language = "German";
+    });
+    app.Script().Frames(2);
+    auto& hub = *app.Find("Layers")->GetComponent<model::Layers>();
+    hub.ChangePart(0);
+    for (int frame = 0; frame < 5 && !app.Find("GalleryList"); ++frame)
+        app.Script().Frames(1);
+    ASSERT_NE(app.Find("GalleryList"), nullptr);
+    EXPECT_EQ(app.LabelText("GalleryTitle"), "Bild auswählen");
+    EXPECT_EQ(app.Find("GalleryEmpty"), nullptr);
+    auto thumbnail = [&](size_t item) {
+        return app.Find("GalleryItem", item)->FindChild("Thumbnail")->GetComponent<engine::Image>()->GetSprite();
+    };
+    EXPECT_EQ(app.LabelText("GalleryItem"), "beach.png");
+    EXPECT_FALSE(thumbnail(0)) << "no picture is decoded in the frame that shows the list";
+    app.Script().Frames(1);
+    ASSERT_TRUE(thumbnail(0));
+    EXPECT_FALSE(thumbnail(1)) << "one a frame";
+    EXPECT_EQ(thumbnail(0)->GetTexture()->Width(), 256);
+    EXPECT_EQ(thumbnail(0)->GetTexture()->Height(), 128);
+    app.Script().Frames(2);
+    ASSERT_TRUE(thumbnail(2));
+    EXPECT_EQ(thumbnail(2)->GetTexture()->Width(), 30) << "a small picture keeps its size";
+    EXPECT_FALSE(thumbnail(1)) << "the broken file's tile stays blank";
+}
+
+TEST(GalleryList, AnEmptyFolderShowsWherePicturesAreLookedFor) {
+    enginetest::TemporaryFolder pictures;
+    apptest::AppRun app([&](launch::LaunchOptions& options) { options.galleryFolder = pictures.path; });
+    app.Script().Frames(2);
+    app.Find("Layers")->GetComponent<model::Layers>()->ChangePart(0);
+    app.Script().Frames(2);
+    ASSERT_NE(app.Find("GalleryList"), nullptr) << "the press shows something";
+    EXPECT_EQ(app.Find("GalleryItem"), nullptr);
+    std::string message = app.LabelText("GalleryEmpty");
+    EXPECT_NE(message.find(pictures.path.string()), std::string::npos) << message;
+    EXPECT_NE(message.find("PNG or JPEG"), std::string::npos) << message;
+    app.Script().TapObject("CloseGalleryList");
+    app.Script().Frames(2);
+    EXPECT_TRUE(app.Logged(failedLine + "No picture was found in " + pictures.path.string() + "."));
 }
 
 } // namespace

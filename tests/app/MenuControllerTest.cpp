@@ -111,14 +111,12 @@ TEST_F(Menu, ARewardAddsTwoSlotsThatStayOnLaterStarts) {
 }
 
 TEST_F(Menu, TheBackKeyClosesTheGameThePanelThenTheWindowThenTheMenuThenQuits) {
-    engine::GameObject& miniGame = app.Engine().CreateObject("miniGame");
-    engine::GameObject& unlockPanel = app.Engine().CreateObject("UnlockPanel");
-    engine::GameObject& exporter = app.Engine().CreateObject("exporter");
-    exporter.SetActive(false);
+    // The mini-game draws over the rest of the editor, as its builder will put it.
+    engine::GameObject& miniGame = app.Engine().CreateObject("miniGame", app.Find("Canvas"));
     Controller().miniGame = &miniGame;
-    Controller().unlockPanel = &unlockPanel;
-    Controller().exporter = &exporter;
     Open("savebutton");
+    engine::GameObject& unlockPanel = *Controller().unlockPanel;
+    unlockPanel.SetActive(true);
 
     struct Step {
         bool miniGame, unlockPanel, window, menu, quit;

@@ -8,6 +8,7 @@
 #include "ui/ColorPicker.h"
 #include "ui/PaletteTab.h"
 #include "ui/TabViewController.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST_F(PaletteApp, TheTagFollowsHowManyPartsAreSelected) {
     EXPECT_EQ(Hub().PaletteTag, "hair") << "a single-select layer edits its own tag";
 }
 
-TEST_F(PaletteApp, OneButtonPerDistinctColourWithTheChannelsTruncated) {
+TEST_F(PaletteApp, OneButtonPerDistinctColourLabelledAsThePickerRoundsIt) {
     Hub().changeColor("hair", {1, 0.5f, 0, 1});
     Hub().changeColor("earrings", {1, 0.5f, 0, 1});
     SelectParts("earrings", {2});
@@ -95,13 +96,37 @@ TEST_F(PaletteApp, OneButtonPerDistinctColourWithTheChannelsTruncated) {
     OpenPalette("hair");
     // No layer has the tag "hat" (the hat shares the hair's tag), so that colour is stored nowhere.
     std::vector<std::string> labels = ButtonLabels();
-    EXPECT_EQ(labels, (std::vector<std::string>{"255\n127\n0", "255\n127\n0"}))
+    EXPECT_EQ(labels, (std::vector<std::string>{"255\n128\n0", "255\n128\n0"}))
         << "the same colour once, a colour that differs in alpha alone again";
-    Hub().changeColor("hair", {0.999f, 0, 1, 1});
+    // #5C3821: the picker shows 92, 56 and 33 for it, and so does its button.
+    Hub().changeColor("hair", ui::Theme::Html("#5C3821"));
     OpenPalette("hair");
     labels = ButtonLabels();
     ASSERT_FALSE(labels.empty());
-    EXPECT_EQ(labels.front(), "254\n0\n255");
+    EXPECT_EQ(labels.front(), "92\n56\n33");
+    EXPECT_EQ(labels.front(), picker.control->rgbLabels[0]->Text() + "\n" + picker.control->rgbLabels[1]->Text() +
+                                  "\n" + picker.control->rgbLabels[2]->Text());
+}
+
+TEST_F(PaletteApp, AColourButtonsNumbersAreReadableOnItsColour) {
+    struct Case {
+        const char* what;
+        engine::Color color;
+        engine::Color text;
+    };
+    const Case cases[] = {
+        {"dark brown", ui::Theme::Html("#5C3821"), engine::Color::White()},
+        {"pale skin", ui::Theme::Html("#F5CBA8"), ui::Theme::ButtonText()},
+        {"black at a tenth, nearly the white panel", {0, 0, 0, 0.1f}, ui::Theme::ButtonText()},
+    };
+    for (const Case& c : cases) {
+        Hub().changeColor("hair", c.color);
+        OpenPalette("hair");
+        engine::Label& label = *Hub().colorsContainer->Object().Child(0).GetComponentInChildren<engine::Label>();
+        EXPECT_EQ(label.GetColor(), c.text) << c.what;
+        // 12 sp on this phone (1080 x 1920 at 480 dpi, one canvas unit a pixel) are 36 pixels.
+        EXPECT_GE(label.FontSize(), 36) << c.what;
+    }
 }
 
 TEST_F(PaletteApp, AColourButtonSetsThePickerAndRecoloursTheTag) {

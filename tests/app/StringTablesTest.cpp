@@ -1,4 +1,5 @@
 #include "engine/EngineTestKit.h"
+#include "localization/DesktopStrings.h"
 #include "localization/Local.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,34 @@ TEST(StringTablesTest, EveryShippedTableHasEveryKeyTranslated) {
         // The share text puts the store address in its placeholder.
         EXPECT_NE(local.getText(Keys::addtext).find("{0}"), std::string::npos) << language;
     }
+}
+
+TEST(StringTablesTest, EveryLanguageHasTheDesktopsOwnTextsTranslated) {
+    using localization::DesktopStrings;
+    enginetest::TestEngine english(kSourceRoot / "assets");
+    DesktopStrings reference(*english);
+    for (const char* language : kTableLanguages) {
+        enginetest::TestEngine test(kSourceRoot / "assets", language);
+        DesktopStrings strings(*test);
+        for (size_t i = 0; i < DesktopStrings::keyNames.size(); ++i) {
+            auto key = static_cast<DesktopStrings::Key>(i);
+            EXPECT_FALSE(strings.getText(key).empty()) << language << " " << DesktopStrings::keyNames[i];
+            if (std::string(language) != "English") {
+                EXPECT_NE(strings.getText(key), reference.getText(key))
+                    << language << " " << DesktopStrings::keyNames[i];
+            }
+        }
+        // The empty folder's message names the folder.
+        EXPECT_NE(strings.NoPicturesIn("/home/u/Pictures").find("/home/u/Pictures"), std::string::npos) << language;
+        EXPECT_EQ(strings.RightToLeft(), std::string(language) == "Arabic") << language;
+    }
+    // A language without a table of its own, and a catalogue without the tables, read as English and as
+    // empty texts.
+    enginetest::TestEngine turkish(kSourceRoot / "assets", "Turkish");
+    EXPECT_EQ(DesktopStrings(*turkish).getText(DesktopStrings::Key::share), "Share");
+    enginetest::TemporaryFolder bare;
+    enginetest::TestEngine withoutTables(bare.path, "German");
+    EXPECT_EQ(DesktopStrings(*withoutTables).getText(DesktopStrings::Key::close), "");
 }
 
 TEST(StringTablesTest, GeneratedKeysMatchTheCommittedDeclaration) {

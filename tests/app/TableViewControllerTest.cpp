@@ -180,6 +180,20 @@ TEST_F(PartsGridTest, IndicatorFollowsTheScrollAndFadesInASecond) {
     EXPECT_NEAR(grid.scrollImage->GetColor().a, 0, 0.02f);
 }
 
+TEST_F(PartsGridTest, OnlyAContentTallerThanItsViewShowsTheIndicatorWhenDragged) {
+    engine::ScriptRunner person(*editor.engine);
+    engine::Rect view = grid.Transform().ScreenRect();
+    float x = view.x + view.width / 2;
+    // From a content that scrolls to one that fits, while the indicator still fades, and back.
+    for (auto [elements, shown] : {std::pair{40, true}, {5, false}, {40, true}}) {
+        Fill("hat", elements);
+        person.Drag({x, view.y + view.height - 20}, {x, view.y + view.height - 220}, 0.2);
+        EXPECT_EQ(grid.scrollImage->GetColor().a > 0, shown) << elements << " elements";
+        editor.engine.Frames(10);
+        EXPECT_EQ(grid.scrollImage->GetColor().a > 0, shown) << elements << " elements";
+    }
+}
+
 TEST_F(PartsGridTest, DraggingTheGridMovesRowsAndDraggingBackRestoresThem) {
     Fill("hat", 40);
     engine::ScriptRunner person(*editor.engine);

@@ -1,4 +1,5 @@
-"""The font subsets show every text of every string table and keep the tables that shape it."""
+"""The font subsets, regular and bold, show every text of every string table (the app's and the desktop's
+own) and keep the tables that shape it."""
 
 import functools
 import glob
@@ -13,13 +14,18 @@ import built_catalogue as bc
 
 REGULAR, BOLD = "NotoSans-Regular.ttf", "NotoSans-Bold.ttf"
 ARABIC, THAI, CJK = "NotoSansArabic-Regular.ttf", "NotoSansThai-Regular.ttf", "NotoSansCJK-Regular.otf"
+ARABIC_BOLD, THAI_BOLD, CJK_BOLD = "NotoSansArabic-Bold.ttf", "NotoSansThai-Bold.ttf", "NotoSansCJK-Bold.otf"
+# Every face has a bold weight that covers what the regular one does.
+BOLD_OF = {REGULAR: BOLD, ARABIC: ARABIC_BOLD, THAI: THAI_BOLD, CJK: CJK_BOLD}
+FACES = [face for regular in BOLD_OF.items() for face in regular]
 # The face that draws the letters of a language; everything else falls back to Noto Sans.
 SCRIPT_FACE = {"ar": ARABIC, "th": THAI, "ja": CJK, "ko": CJK}
 NOTO = "/usr/share/fonts/truetype/noto"
-SOURCES = {REGULAR: f"{NOTO}/{REGULAR}", BOLD: f"{NOTO}/{BOLD}", ARABIC: f"{NOTO}/{ARABIC}", THAI: f"{NOTO}/{THAI}"}
-SHAPED = [ARABIC, THAI]
-CJK_SOURCE = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
-CJK_FACE = "Noto Sans CJK JP"
+SOURCES = {name: f"{NOTO}/{name}" for name in [REGULAR, BOLD, ARABIC, ARABIC_BOLD, THAI, THAI_BOLD]}
+SHAPED = [ARABIC, ARABIC_BOLD, THAI, THAI_BOLD]
+CJK_SOURCES = {CJK: "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+               CJK_BOLD: "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"}
+CJK_FAMILY = "Noto Sans CJK JP"
 SCRIPT_NAMES = {ARABIC: ("ARABIC",), THAI: ("THAI",), CJK: ("CJK", "HIRAGANA", "KATAKANA", "HANGUL")}
 
 
@@ -42,9 +48,9 @@ class FontsTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         folder = os.path.join(bc.assets_dir(), "fonts")
-        cls.fonts = {name: TTFont(os.path.join(folder, name)) for name in [REGULAR, BOLD, ARABIC, THAI, CJK]}
+        cls.fonts = {name: TTFont(os.path.join(folder, name)) for name in FACES}
         cls.cmaps = {name: set(font.getBestCmap()) for name, font in cls.fonts.items()}
-        cls.tables = sorted(glob.glob(os.path.join(os.environ["AVATAR_STRINGS_DIR"], "strings-*.xml")))
+        cls.tables = sorted(glob.glob(os.path.join(os.environ["AVATAR_STRINGS_DIR"], "*strings-*.xml")))
 
     @classmethod
     def tearDownClass(cls):
@@ -56,27 +62,24 @@ class FontsTest(unittest.TestCase):
         # (spaces and punctuation too, so that a line is shaped as one run); Noto Sans holds the rest.
         self.assertTrue(self.tables)
         for path in self.tables:
-            language = os.path.basename(path)[len("strings-"):-len(".xml")]
-            face = SCRIPT_FACE.get(language)
+            table = os.path.basename(path)[:-len(".xml")]
+            face = SCRIPT_FACE.get(table.rsplit("-", 1)[1])
             missing = set()
             for text in table_texts(path):
                 for character in filter(drawn, text):
                     code = ord(character)
-                    if face:
-                        wanted_in_face = of_script(character, face) or code in self.source_cmap(face)
-                        covered = code in self.cmaps[face] if wanted_in_face else code in self.cmaps[REGULAR]
-                    else:
-                        covered = code in self.cmaps[REGULAR] and code in self.cmaps[BOLD]
-                    if not covered:
+                    wanted_in_face = face and (of_script(character, face) or code in self.source_cmap(face))
+                    drawing = face if wanted_in_face else REGULAR
+                    if not all(code in self.cmaps[weight] for weight in (drawing, BOLD_OF[drawing])):
                         missing.add(f"U+{code:04X}")
-            with self.subTest(table=language):
+            with self.subTest(table=table):
                 self.assertEqual(missing, set())
 
     @functools.cache
     def source_cmap(self, name):
-        if name == CJK:
-            with TTCollection(CJK_SOURCE, lazy=True) as collection:
-                face = next(font for font in collection.fonts if font["name"].getDebugName(4) == CJK_FACE)
+        if name in CJK_SOURCES:
+            with TTCollection(CJK_SOURCES[name], lazy=True) as collection:
+                face = next(font for font in collection.fonts if font["name"].getDebugName(1) == CJK_FAMILY)
                 return frozenset(face.getBestCmap())
         with TTFont(SOURCES[name]) as font:
             return frozenset(font.getBestCmap())
@@ -91,12 +94,13 @@ class FontsTest(unittest.TestCase):
                                          self.feature_tags(original, table))
 
     def test_arabic_keeps_its_joining_forms(self):
-        tags = self.feature_tags(self.fonts[ARABIC], "GSUB")
-        self.assertTrue({"init", "medi", "fina"} <= tags, tags)
+        for name in (ARABIC, ARABIC_BOLD):
+            tags = self.feature_tags(self.fonts[name], "GSUB")
+            self.assertTrue({"init", "medi", "fina"} <= tags, (name, tags))
 
     def test_each_face_keeps_the_printable_ascii_and_latin_1_of_its_source(self):
         wanted = set(range(0x20, 0x7F)) | set(range(0xA0, 0x100))
-        for name in [REGULAR, BOLD, ARABIC, THAI, CJK]:
+        for name in FACES:
             with self.subTest(font=name):
                 self.assertEqual(wanted & self.source_cmap(name) - self.cmaps[name], set())
 
@@ -106,7 +110,8 @@ class FontsTest(unittest.TestCase):
             wanted = {ord(c) for line in handle if not line.startswith("#") for c in line.strip()
                       if c != " " and ord(c) > 0x2E80}
         self.assertTrue(wanted)
-        self.assertEqual(wanted - self.cmaps[CJK], set())
+        for name in (CJK, CJK_BOLD):
+            self.assertEqual(wanted - self.cmaps[name], set(), name)
 
     @staticmethod
     def feature_tags(font, table):

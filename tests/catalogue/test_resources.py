@@ -7,8 +7,9 @@ from PIL import Image
 
 import built_catalogue as bc
 
-FONT_FILES = ["NotoSans-Regular.ttf", "NotoSans-Bold.ttf", "NotoSansArabic-Regular.ttf", "NotoSansThai-Regular.ttf",
-              "NotoSansCJK-Regular.otf", "LICENSE.txt"]
+FONT_FILES = ["NotoSans-Regular.ttf", "NotoSans-Bold.ttf", "NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf",
+              "NotoSansThai-Regular.ttf", "NotoSansThai-Bold.ttf", "NotoSansCJK-Regular.otf", "NotoSansCJK-Bold.otf",
+              "LICENSE.txt"]
 PREVIEW_SIDE = 256
 MIN_HIGHLIGHT_SHOWN = 0.15
 

@@ -199,6 +199,14 @@ TEST(ImageCodecEncode, RefusesBadArguments) {
     EXPECT_THROW(ImageCodec::EncodeJpeg({}, 0, 0, 90), ImageError);
 }
 
+// A picture's encoded bytes and the size a test expects of it.
+struct PictureCase {
+    const char* name;
+    Bytes encoded;
+    int width;
+    int height;
+};
+
 std::string LimitMessage(int width, int height) {
     return "The picture is " + std::to_string(width) + " x " + std::to_string(height) +
            " pixels; pictures up to 8192 x 8192 pixels and 64 MiB can be opened.";
@@ -215,12 +223,7 @@ template <typename Call> void ExpectImageError(Call call, const std::string& mes
 
 TEST(ImageCodecLimits, RefusesOversizedHeadersBeforeDecodingAnyPixel) {
     const Bytes jpeg = ImageCodec::EncodeJpeg(TestPattern(16, 16), 16, 16, 90);
-    struct Case {
-        const char* name;
-        Bytes encoded;
-        int width;
-        int height;
-    } cases[] = {
+    PictureCase cases[] = {
         {"PNG wider than 8192", BlackBitmapPng(9000, 10), 9000, 10},
         {"PNG higher than 8192", BlackBitmapPng(1, 8193), 1, 8193},
         {"PNG of more than 64 MiB", BlackBitmapPng(5000, 5000), 5000, 5000},
@@ -228,7 +231,7 @@ TEST(ImageCodecLimits, RefusesOversizedHeadersBeforeDecodingAnyPixel) {
         {"JPEG wider than 8192", WithJpegSize(jpeg, 9000, 16), 9000, 16},
         {"JPEG of more than 64 MiB", WithJpegSize(jpeg, 5000, 5000), 5000, 5000},
     };
-    for (Case& c : cases) {
+    for (PictureCase& c : cases) {
         SCOPED_TRACE(c.name);
         // Without the pixel data a decoder that went on would fail with its own reason instead.
         if (c.encoded[0] == 0x89)
@@ -448,6 +451,51 @@ TEST(ImageCodecResize, RefusesEmptySizesAndMismatchedPixels) {
         EXPECT_THROW(ImageCodec::ResizeBilinear(pixels, c.width, c.height, c.newWidth, c.newHeight),
                      std::invalid_argument);
     }
+}
+
+TEST(ImageCodecThumbnail, FitsTheLongerSideAndKeepsTheAspect) {
+    const PictureCase cases[] = {
+        {"a landscape PNG", ImageCodec::EncodePng(TestPattern(640, 480), 640, 480, true), 256, 192},
+        {"a small PNG keeps its size", ImageCodec::EncodePng(TestPattern(100, 50), 100, 50, true), 100, 50},
+        {"a wide JPEG, decoded at a reduced scale", ImageCodec::EncodeJpeg(TestPattern(2000, 1000), 2000, 1000, 90),
+         256, 128},
+        {"a tall JPEG", ImageCodec::EncodeJpeg(TestPattern(300, 3000), 300, 3000, 90), 26, 256},
+        {"a line a pixel wide", BlackBitmapPng(1, 8192), 1, 256},
+    };
+    for (const PictureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImageCodec::Picture thumbnail = ImageCodec::DecodeThumbnail(c.encoded, 256);
+        EXPECT_EQ(thumbnail.width, c.width);
+        EXPECT_EQ(thumbnail.height, c.height);
+        EXPECT_EQ(thumbnail.rgba.size(), static_cast<size_t>(c.width) * c.height * 4);
+    }
+}
+
+TEST(ImageCodecThumbnail, AveragesFineDetailInsteadOfAliasingIt) {
+    // Black and white pixels in a checkerboard: any sampling without averaging shows black or white.
+    constexpr int side = 1000;
+    Bytes checkers(static_cast<size_t>(side) * side * 4);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            uint8_t* pixel = &checkers[(static_cast<size_t>(y) * side + x) * 4];
+            pixel[0] = pixel[1] = pixel[2] = (x + y) % 2 ? 255 : 0;
+            pixel[3] = 255;
+        }
+    ImageCodec::Picture thumbnail = ImageCodec::DecodeThumbnail(ImageCodec::EncodePng(checkers, side, side, true), 64);
+    ASSERT_EQ(thumbnail.width, 64);
+    for (size_t i = 0; i < thumbnail.rgba.size(); i += 4)
+        ASSERT_LE(std::abs(thumbnail.rgba[i] - 128), 8) << "pixel " << i / 4;
+}
+
+TEST(ImageCodecThumbnail, RefusesWhatDecodingRefuses) {
+    Bytes jpeg = ImageCodec::EncodeJpeg(TestPattern(16, 16), 16, 16, 90);
+    ExpectImageError([&] { ImageCodec::DecodeThumbnail(WithJpegSize(jpeg, 9000, 16), 256); }, LimitMessage(9000, 16));
+    ExpectImageError(
+        [] {
+            ImageCodec::DecodeThumbnail(Bytes{1, 2, 3, 4}, 256);
+        },
+        "The data is neither a PNG nor a JPEG picture.");
+    EXPECT_THROW(ImageCodec::DecodeThumbnail(jpeg, 0), std::invalid_argument);
 }
 
 } // namespace

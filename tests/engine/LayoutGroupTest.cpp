@@ -1,8 +1,9 @@
-// Layout groups placing their children.
+// Layout groups placing their children, and panels kept inside their parent.
 
 #include "EngineTestKit.h"
 
 #include "engine/gui/Canvas.h"
+#include "engine/gui/FitInParent.h"
 #include "engine/gui/LayoutGroup.h"
 
 #include <gtest/gtest.h>
@@ -89,11 +90,46 @@ TEST(LayoutGroups, AColumnTallerThanItsParentScalesDownToFitWithItsMargin) {
         column.Transform().SetSizeDelta({300, 0});
         for (int i = 0; i < c.rows; ++i)
             scene.engine->CreateObject("row", &column).Transform().SetSizeDelta({300, 100});
+        // Added before the group: the fit still follows the size the group gives the column.
+        column.AddComponent<FitInParent>().margin = 24;
         auto& stack = column.AddComponent<LinearLayoutGroup>(LinearLayoutGroup::Direction::Vertical);
         stack.fitContent = true;
-        stack.fitInParentMargin = 24;
         scene.engine.Frames(1);
         EXPECT_NEAR(column.Transform().LocalScale().x, c.wantScale, 1e-4) << c.rows;
         EXPECT_LE(column.Transform().ScreenRect().height, 952.0f + 1e-2) << c.rows;
+    }
+}
+
+TEST(LayoutGroups, APanelScalesAboutItsPivotUntilEverySideKeepsTheMargin) {
+    struct Case {
+        const char* what;
+        Vec2 anchor; // also the pivot
+        Vec2 position;
+        Vec2 size;
+        float wantScale;
+    };
+    // In the 1000 x 1000 group, with a margin of 20.
+    const Case cases[] = {
+        {"small enough", {0.5f, 0.5f}, {0, 0}, {800, 400}, 1},
+        {"too wide", {0.5f, 0.5f}, {0, 0}, {1920, 400}, 960.0f / 1920},
+        {"too tall, off centre", {0.5f, 0.5f}, {0, 200}, {400, 1000}, 280.0f / 500},
+        {"a sheet on the bottom edge, lifted by the margin", {0.5f, 0}, {0, 20}, {600, 1400}, 960.0f / 1400},
+    };
+    for (const Case& c : cases) {
+        LayoutScene scene(0);
+        GameObject& panel = scene.engine->CreateObject("panel", &scene.group);
+        panel.Transform().SetAnchors(c.anchor, c.anchor);
+        panel.Transform().SetPivot(c.anchor);
+        panel.Transform().SetAnchoredPosition(c.position);
+        panel.Transform().SetSizeDelta(c.size);
+        panel.AddComponent<FitInParent>().margin = 20;
+        scene.engine.Frames(1);
+        EXPECT_NEAR(panel.Transform().LocalScale().x, c.wantScale, 1e-4) << c.what;
+        EXPECT_EQ(panel.Transform().LocalScale().x, panel.Transform().LocalScale().y) << c.what;
+        Rect group = scene.group.Transform().ScreenRect(), rect = panel.Transform().ScreenRect();
+        EXPECT_GE(rect.x, group.x + 20 - 1e-2) << c.what;
+        EXPECT_GE(rect.y, group.y + 20 - 1e-2) << c.what;
+        EXPECT_LE(rect.x + rect.width, group.x + group.width - 20 + 1e-2) << c.what;
+        EXPECT_LE(rect.y + rect.height, group.y + group.height - 20 + 1e-2) << c.what;
     }
 }

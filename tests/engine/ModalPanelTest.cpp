@@ -1,8 +1,10 @@
 // The widget kit's modal panel: hidden when built, it keeps every press from what lies behind it while it
-// shows, and places its title, buttons and close button on its window.
+// shows, places its title, buttons and close button on its window, keeps the window inside the screen
+// and closes on the back key when asked to.
 
 #include "CanvasScene.h"
 
+#include "engine/gui/BackKeyPanel.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Label.h"
 #include "engine/gui/kit/ModalPanel.h"
@@ -123,4 +125,48 @@ TEST(ModalPanel, TheWindowSitsAtItsAnchorOnTheScreen) {
     EXPECT_FLOAT_EQ(window.x, 140);
     EXPECT_FLOAT_EQ(window.y + window.height, 1920) << "on the bottom edge";
     EXPECT_FLOAT_EQ(window.width, 800);
+}
+
+TEST(ModalPanel, AWindowTooLargeForTheScreenScalesDownAboutItsAnchorToKeepItsMargin) {
+    struct Case {
+        const char* what;
+        Vec2 anchor, position, size;
+        float scale;
+    };
+    // The 1080 x 1920 screen less the margin of 24 on every side leaves 1032 x 1872.
+    const Case cases[] = {
+        {"a dialog that fits", {0.5f, 0.5f}, {}, {860, 560}, 1},
+        {"a dialog too tall", {0.5f, 0.5f}, {}, {900, 2400}, 1872.0f / 2400},
+        {"a dialog too wide", {0.5f, 0.5f}, {}, {1300, 800}, 1032.0f / 1300},
+        {"a sheet lifted off the bottom edge", {0.5f, 0}, {0, 24}, {1000, 2000}, 1872.0f / 2000},
+    };
+    for (const Case& c : cases) {
+        enginetest::CanvasScene scene;
+        ModalPanel panel = ModalPanel::Build(
+            scene.canvas, {.name = "Panel", .size = c.size, .anchor = c.anchor, .position = c.position});
+        panel.Shade().SetActive(true);
+        scene.engine.Frames(1);
+        Rect window = panel.Window().Transform().ScreenRect();
+        EXPECT_NEAR(window.width, c.size.x * c.scale, 0.01f) << c.what;
+        EXPECT_NEAR(window.height, c.size.y * c.scale, 0.01f) << c.what;
+        EXPECT_GE(window.x, 24 - 0.01f) << c.what;
+        EXPECT_GE(window.y, 24 - 0.01f) << c.what;
+        EXPECT_LE(window.x + window.width, 1080 - 24 + 0.01f) << c.what;
+        EXPECT_LE(window.y + window.height, 1920 - 24 + 0.01f) << c.what;
+    }
+}
+
+TEST(ModalPanel, TheBackKeyHidesAPanelThatClosesOnBackOrRunsItsOwnClose) {
+    PanelScene s;
+    s.panel.CloseOnBack();
+    s.Show();
+    EXPECT_TRUE(BackKeyPanel::CloseTop(*s.scene.engine));
+    EXPECT_FALSE(s.panel.Shade().ActiveSelf());
+
+    int closes = 0;
+    s.panel.CloseOnBack([&closes] { ++closes; });
+    s.Show();
+    EXPECT_TRUE(BackKeyPanel::CloseTop(*s.scene.engine));
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(s.panel.Shade().ActiveSelf()) << "its own close decides";
 }

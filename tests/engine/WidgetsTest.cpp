@@ -1,5 +1,5 @@
-// The widget kit's builders: scroll views that clip and scroll their content, and buttons whose captions
-// and glyphs let presses reach them.
+// The widget kit's builders: scroll views that clip and scroll their content, buttons whose captions
+// and glyphs let presses reach them, and icon buttons that take presses beyond their art.
 
 #include "CanvasScene.h"
 
@@ -124,6 +124,49 @@ TEST(Widgets, CaptionsAndGlyphsLetPressesThroughToTheirButton) {
     scene.Tap({300, 200});
     scene.Tap({200, 500});
     EXPECT_EQ(clicks, (std::vector<std::string>{"captioned", "icon"}));
+}
+
+TEST(Widgets, AnIconButtonDrawnInsideItsPlaceTakesPressesOnAllOfItAndShowsThemOnItsArt) {
+    enginetest::CanvasScene scene;
+    int clicks = 0;
+    GameObject& icon = scene.engine->CreateObject("icon", &scene.canvas);
+    Widgets::PlaceTopLeft(&icon.Transform(), 100, 100, 144, 144);
+    Button& button = Widgets::MakeIconButton(icon, {.glyphColor = Color::Black(), .glyphInset = 20, .artInset = 20},
+                                             [&clicks] { ++clicks; });
+    scene.engine.Frames(1);
+    GameObject* art = icon.FindChild("Art");
+    ASSERT_NE(art, nullptr);
+    ASSERT_NE(art->FindChild("Glyph"), nullptr);
+    EXPECT_FLOAT_EQ(art->Transform().ScreenRect().width, 104);
+    EXPECT_EQ(button.TargetGraphic(), art->GetComponent<Image>()) << "the art shows the press states";
+    EXPECT_EQ(icon.GetComponent<Image>()->GetColor(), Color::Clear()) << "the place itself draws nothing";
+    scene.Tap({105, 105}); // beside the art, inside the place
+    scene.Tap({172, 172});
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(Widgets, AClippedViewShowsNoSliverOfItsContentBeyondAPartlyCoveredEdgePixel) {
+    struct Case {
+        float height;
+        int clippedRows;
+    };
+    // The view covers 30% of its last pixel row in the first case, 60% in the second.
+    for (Case c : {Case{100.3f, 100}, Case{100.6f, 101}}) {
+        enginetest::CanvasScene scene;
+        GameObject& view = scene.engine->CreateObject("view", &scene.canvas);
+        Widgets::PlaceTopLeft(&view.Transform(), 0, 0, 200, c.height);
+        Widgets::ScrollView(view, ScrollAxis::Vertical, "content");
+        GameObject& cell = scene.engine->CreateObject("cell", view.FindChild("content"));
+        Widgets::PlaceTopLeft(&cell.Transform(), 0, 0, 200, 300);
+        Widgets::AddImage(cell, nullptr, Color::Black());
+        scene.engine.Frames(1);
+        ASSERT_TRUE(Drawn(scene.engine->LastFrame(), Color::Black()));
+        for (const DrawCommand& command : scene.engine->LastFrame().commands) {
+            if (command.color == Color::Black()) {
+                EXPECT_EQ(command.clip.y + command.clip.height, c.clippedRows) << c.height;
+            }
+        }
+    }
 }
 
 TEST(Widgets, AnImageIsNineSlicedOnlyWhenItsArtHasABorder) {

@@ -91,7 +91,7 @@ TEST(DesktopGalleryPicker, WithoutAChooserTheListOffersThePicturesOfTheFolder) {
     DesktopGalleryPicker gallery(folder.path, DesktopDialogs::Never);
     std::vector<std::filesystem::path> offered;
     std::function<void(std::optional<std::filesystem::path>)> choose;
-    gallery.SetListChooser([&](const std::vector<std::filesystem::path>& pictures, auto chosen) {
+    gallery.SetListChooser([&](const std::vector<std::filesystem::path>& pictures, const auto&, auto chosen) {
         offered = pictures;
         choose = std::move(chosen);
     });
@@ -106,15 +106,29 @@ TEST(DesktopGalleryPicker, WithoutAChooserTheListOffersThePicturesOfTheFolder) {
     EXPECT_EQ(answer->picture->Width(), 3);
 }
 
-TEST(DesktopGalleryPicker, AnEmptyFolderAnswersWithAnError) {
+TEST(DesktopGalleryPicker, AnEmptyFolderShowsTheListToSayWhereAndItsCloseAnswersWithAnError) {
     TemporaryFolder folder;
     DesktopGalleryPicker gallery(folder.path, DesktopDialogs::Never);
-    bool listShown = false;
-    gallery.SetListChooser([&](const auto&, auto) { listShown = true; });
+    std::optional<std::filesystem::path> shownFor;
+    std::function<void(std::optional<std::filesystem::path>)> choose;
+    gallery.SetListChooser([&](const auto& pictures, const std::filesystem::path& where, auto chosen) {
+        EXPECT_TRUE(pictures.empty());
+        shownFor = where;
+        choose = std::move(chosen);
+    });
     std::string error;
     gallery.PickImage(true, [&](const GalleryPick& pick) { error = pick.error; });
+    EXPECT_EQ(shownFor, folder.path);
+    ASSERT_TRUE(choose);
+    choose(std::nullopt);
     gallery.Poll();
-    EXPECT_FALSE(listShown);
+    EXPECT_EQ(error, "No picture was found in " + folder.path.string() + ".");
+
+    // Without a list to show, the pick is answered so at once.
+    DesktopGalleryPicker withoutList(folder.path, DesktopDialogs::Never);
+    withoutList.PickImage(true, [&](const GalleryPick& pick) { error = pick.error; });
+    error.clear();
+    withoutList.Poll();
     EXPECT_EQ(error, "No picture was found in " + folder.path.string() + ".");
 }
 

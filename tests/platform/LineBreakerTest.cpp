@@ -92,5 +92,24 @@ TEST(LineBreakerTest, WrapsGreedilyDroppingSpacesAndSplittingOverlongWords) {
     }
 }
 
+TEST(LineBreakerTest, AnOverlongWordKeptWholeMakesALineWiderThanTheWidth) {
+    const auto widthOf = [](size_t begin, size_t end) { return 10.0f * static_cast<float>(end - begin); };
+    const std::vector<WrapCase> cases{
+        {U"ab abcdefgh cd", 40, {{0, 2}, {3, 11}, {12, 14}}},
+        {U"abcdefghij", 35, {{0, 10}}},
+        // Thai runs without a break opportunity: a word kept whole.
+        {U"\u0E0A\u0E48\u0E2D\u0E07\u0E1A\u0E31\u0E19", 30, {{0, 7}}},
+        {U"日本語です", 25, {{0, 2}, {2, 4}, {4, 5}}}, // kanji and kana break anywhere all the same
+    };
+    for (const WrapCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case #" << (&c - cases.data()));
+        std::vector<std::pair<size_t, size_t>> lines;
+        for (const LineRange& line :
+             LineBreaker(c.text).Wrap(c.wrapWidth, widthOf, LineBreaker::OverlongWords::KeepWhole))
+            lines.emplace_back(line.begin, line.end);
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
 } // namespace
 } // namespace platform::sdl

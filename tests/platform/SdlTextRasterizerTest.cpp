@@ -156,6 +156,23 @@ TEST(TextRasterizerTest, WrapsIntoSeveralLinesThatFitTheWidth) {
     }
 }
 
+TEST(TextRasterizerTest, AWordKeptWholeWidensTheBlockInsteadOfBreaking) {
+    SdlTextRasterizer text(TestFonts());
+    const engine::Vec2 word = text.Measure(Request("Emplacement"));
+    for (const char* sample : {"Emplacement vide", "\u0E0A\u0E48\u0E2D\u0E07\u0E1A\u0E31\u0E19\u0E17\u0E36\u0E01"}) {
+        SCOPED_TRACE(sample);
+        const float width = text.Measure(Request(sample)).x * 0.6f;
+        TextRequest whole = Request(sample, width);
+        whole.keepWordsWhole = true;
+        EXPECT_GT(text.Measure(whole).x, width) << "too wide for the width: the caller shrinks it";
+        EXPECT_EQ(text.Measure(Request(sample, width)).x, std::ceil(width)) << "broken between its letters";
+        ExpectMeasureMatchesRender(text, whole, text.Render(whole));
+    }
+    TextRequest fitting = Request("Emplacement vide", word.x + 2);
+    fitting.keepWordsWhole = true;
+    EXPECT_EQ(text.Measure(fitting).x, std::ceil(word.x + 2)) << "words that fit wrap as always";
+}
+
 TEST(TextRasterizerTest, AlignsLinesInsideTheBlock) {
     SdlTextRasterizer text(TestFonts());
     struct AlignCase {

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
+#include "engine/gui/InputField.h"
 #include "engine/gui/Label.h"
 
 #include <nlohmann/json.hpp>
@@ -30,6 +31,8 @@ nlohmann::json Describe(GameObject& object) {
         entry["label"] = label->Text();
     if (auto* button = object.GetComponent<Button>())
         entry["button"] = {{"interactable", button->Interactable()}};
+    if (auto* field = object.GetComponent<InputField>())
+        entry["field"] = {{"text", field->Text()}, {"focused", field->IsFocused()}};
     return entry;
 }
 
@@ -45,7 +48,9 @@ void Collect(GameObject& object, nlohmann::json& objects) {
 
 std::string DumpScene(Engine& engine) {
     nlohmann::json scene;
-    scene["screen"] = {{"width", engine.GetScreen().Width()}, {"height", engine.GetScreen().Height()}};
+    scene["screen"] = {{"width", engine.GetScreen().Width()},
+                       {"height", engine.GetScreen().Height()},
+                       {"dpi", engine.GetScreen().Dpi()}};
     nlohmann::json objects = nlohmann::json::array();
     for (auto& root : engine.Scene().Roots())
         Collect(*root, objects);

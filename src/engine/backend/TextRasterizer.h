@@ -14,11 +14,14 @@ enum class TextAlign { Left, Center, Right };
 // One block of text to lay out: UTF-8, shaped, bidirectional, with font fallback across scripts.
 struct TextRequest {
     std::string text;
-    float pixelSize = 32;    // the font's size in screen pixels
+    float pixelSize = 32; // the font's size in screen pixels
     bool bold = false;
     TextAlign align = TextAlign::Left;
-    float wrapWidth = 0;     // lines longer than this many pixels wrap; 0 or less: no wrapping
-    float lineSpacing = 1;   // multiple of the font's line height
+    float wrapWidth = 0;   // lines longer than this many pixels wrap; 0 or less: no wrapping
+    float lineSpacing = 1; // multiple of the font's line height
+    // A word wider than the wrap width stays whole on a line of its own, wider than the width, instead
+    // of breaking between its characters, so that a caller can tell that the text needs a smaller size.
+    bool keepWordsWhole = false;
 };
 
 // The laid-out block: one byte of coverage per pixel, top row first. Lines are aligned inside the

@@ -9,11 +9,22 @@
 namespace engine {
 
 // Where a label's text block sits in its rectangle.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // A text label: UTF-8 text shaped and laid out by the engine's text rasterizer in every script, drawn in
 // its colour inside its rectangle. With best fit, the font shrinks (down to `minSize`) until the text
-// fits the rectangle. The picture of the text is made again only when what it shows changes.
+// fits the rectangle, a word too wide for it included (only at the smallest size does it break between
+// its letters). The picture of the text is made again only when what it shows changes.
 class Label : public ComponentOf<Label, Graphic> {
 public:
     const std::string& Text() const { return text; }

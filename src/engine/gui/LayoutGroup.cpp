@@ -1,5 +1,6 @@
 #include "engine/gui/LayoutGroup.h"
 
+#include "engine/gui/FitInParent.h"
 #include "engine/scene/SceneGraph.h"
 
 #include <algorithm>
@@ -107,29 +108,14 @@ void ArrangeTree(GameObject& object) {
     if (!object.ActiveInHierarchy() || object.IsDestroyed())
         return;
     for (auto& component : object.Components())
-        if (auto* group = dynamic_cast<LayoutGroup*>(component.get()); group && group->Enabled()) {
+        if (auto* group = dynamic_cast<LayoutGroup*>(component.get()); group && group->Enabled())
             group->Arrange();
-            group->FitInParent();
-        }
+    if (auto* fit = object.GetComponent<FitInParent>(); fit && fit->Enabled())
+        fit->Fit();
     for (size_t i = 0; i < object.ChildCount(); ++i)
         ArrangeTree(object.Child(i));
 }
 } // namespace
-
-void LayoutGroup::FitInParent() {
-    RectTransform* parent = Transform().Parent();
-    if (fitInParentMargin < 0 || !parent)
-        return;
-    Rect own = Transform().GetRect();
-    Rect room = parent->GetRect();
-    float scale = 1;
-    if (own.width > 0)
-        scale = std::min(scale, (room.width - 2 * fitInParentMargin) / own.width);
-    if (own.height > 0)
-        scale = std::min(scale, (room.height - 2 * fitInParentMargin) / own.height);
-    scale = std::max(scale, 0.0f);
-    Transform().SetLocalScale({scale, scale, 1});
-}
 
 void RunLayoutPass(SceneGraph& scene) {
     for (auto& root : scene.Roots())

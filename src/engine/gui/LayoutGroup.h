@@ -23,13 +23,8 @@ public:
     TextAnchor childAlignment = TextAnchor::UpperLeft;
     // Grow or shrink the group's own rectangle to hold its children (along the axes the group stacks).
     bool fitContent = false;
-    // Scale the group down, keeping its aspect, when it would reach closer than this many units to its
-    // parent's edges (a menu taller than a landscape screen); negative: never scale.
-    float fitInParentMargin = -1;
 
     virtual void Arrange() = 0;
-    // Applies fitInParentMargin; the layout pass calls it right after Arrange.
-    void FitInParent();
 
 protected:
     LayoutGroup() = default;
@@ -75,7 +70,7 @@ public:
 };
 
 class SceneGraph;
-// Arranges every active layout group, parents first.
+// Arranges every active layout group, parents first; an object's FitInParent follows its own groups.
 void RunLayoutPass(SceneGraph& scene);
 
 } // namespace engine

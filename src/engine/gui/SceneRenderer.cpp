@@ -14,11 +14,13 @@ namespace engine {
 
 namespace {
 
+// The pixels a mask clips to: those whose centres lie inside it. Rounding outwards would let a pixel
+// that the mask's own picture barely covers show its content, a sliver beyond its edge.
 RectInt ToPixels(const Rect& r) {
-    int x0 = static_cast<int>(std::floor(r.x));
-    int y0 = static_cast<int>(std::floor(r.y));
-    int x1 = static_cast<int>(std::ceil(r.x + r.width));
-    int y1 = static_cast<int>(std::ceil(r.y + r.height));
+    int x0 = static_cast<int>(std::lround(r.x));
+    int y0 = static_cast<int>(std::lround(r.y));
+    int x1 = static_cast<int>(std::lround(r.x + r.width));
+    int y1 = static_cast<int>(std::lround(r.y + r.height));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 

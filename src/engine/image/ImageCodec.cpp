@@ -38,13 +38,10 @@ void CheckDecodeLimits(Size size) {
         return;
     throw ImageError("The picture is " + std::to_string(size.width) + " x " + std::to_string(size.height) +
                      " pixels; pictures up to " + std::to_string(kMaxSide) + " x " + std::to_string(kMaxSide) +
-                     " pixels and " + std::to_string(kMaxDecodedBytes / (1024 * 1024)) +
-                     " MiB can be opened.");
+                     " pixels and " + std::to_string(kMaxDecodedBytes / (1024 * 1024)) + " MiB can be opened.");
 }
 
-size_t RgbaByteCount(int width, int height) {
-    return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-}
+size_t RgbaByteCount(int width, int height) { return static_cast<size_t>(width) * static_cast<size_t>(height) * 4; }
 
 // Encoders and the resize take raw RGBA8 from the engine, so a mismatch is a caller's mistake.
 void CheckRgbaInput(std::span<const uint8_t> rgba, int width, int height) {
@@ -69,8 +66,7 @@ void CheckSpng(int result, const char* what) {
 SpngContext OpenPng(std::span<const uint8_t> encoded) {
     SpngContext ctx = NewSpngContext(0);
     CheckSpng(spng_set_png_buffer(ctx.get(), encoded.data(), encoded.size()), "The PNG cannot be read");
-    CheckSpng(spng_set_chunk_limits(ctx.get(), kMaxPngChunkBytes, kMaxPngChunkCacheBytes),
-              "The PNG cannot be read");
+    CheckSpng(spng_set_chunk_limits(ctx.get(), kMaxPngChunkBytes, kMaxPngChunkCacheBytes), "The PNG cannot be read");
     return ctx;
 }
 
@@ -86,8 +82,7 @@ Picture DecodePng(std::span<const uint8_t> encoded) {
     Size size = ReadPngSize(ctx.get());
     CheckDecodeLimits(size);
     Picture picture{size.width, size.height, std::vector<uint8_t>(RgbaByteCount(size.width, size.height))};
-    CheckSpng(spng_decode_image(ctx.get(), picture.rgba.data(), picture.rgba.size(), SPNG_FMT_RGBA8,
-                                SPNG_DECODE_TRNS),
+    CheckSpng(spng_decode_image(ctx.get(), picture.rgba.data(), picture.rgba.size(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS),
               "The PNG cannot be decoded");
     return picture;
 }
@@ -116,8 +111,8 @@ Size ReadJpegSize(const TurboJpegHandle& handle, std::span<const uint8_t> encode
     int height = 0;
     int subsampling = 0;
     int colorspace = 0;
-    if (tjDecompressHeader3(handle.get(), encoded.data(), encoded.size(), &width, &height, &subsampling,
-                            &colorspace) != 0)
+    if (tjDecompressHeader3(handle.get(), encoded.data(), encoded.size(), &width, &height, &subsampling, &colorspace) !=
+        0)
         ThrowJpegError(handle, "The JPEG header is damaged");
     // A file cut before its frame header reads as tables only, which the header call does not refuse.
     if (width <= 0 || height <= 0)
@@ -125,15 +120,31 @@ Size ReadJpegSize(const TurboJpegHandle& handle, std::span<const uint8_t> encode
     return {width, height};
 }
 
-Picture DecodeJpeg(std::span<const uint8_t> encoded) {
+// The smallest size the JPEG decoder can scale the picture to whose longer side is still `atLeast`
+// pixels; the picture's own size when no scale is that small.
+Size JpegScaledSize(Size size, int atLeast) {
+    int count = 0;
+    tjscalingfactor* factors = tjGetScalingFactors(&count);
+    Size best = size;
+    for (int i = 0; i < count; ++i) {
+        Size scaled{TJSCALED(size.width, factors[i]), TJSCALED(size.height, factors[i])};
+        if (std::max(scaled.width, scaled.height) >= atLeast && scaled.width < best.width)
+            best = scaled;
+    }
+    return best;
+}
+
+// Decodes at the full size, or at a reduced one whose longer side is at least `atLeast` pixels (0: full).
+Picture DecodeJpeg(std::span<const uint8_t> encoded, int atLeast = 0) {
     TurboJpegHandle handle = NewTurboJpeg(tjInitDecompress());
-    Size size = ReadJpegSize(handle, encoded);
-    CheckDecodeLimits(size);
+    Size full = ReadJpegSize(handle, encoded);
+    CheckDecodeLimits(full);
+    Size size = atLeast > 0 ? JpegScaledSize(full, atLeast) : full;
     Picture picture{size.width, size.height, std::vector<uint8_t>(RgbaByteCount(size.width, size.height))};
     // Warnings (a file cut short, damaged entropy data) would otherwise leave grey or garbled rows in a
     // picture that looks decoded; the scan limit refuses progressive files built to take minutes.
-    if (tjDecompress2(handle.get(), encoded.data(), encoded.size(), picture.rgba.data(), size.width, 0,
-                      size.height, TJPF_RGBA, TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS) != 0)
+    if (tjDecompress2(handle.get(), encoded.data(), encoded.size(), picture.rgba.data(), size.width, 0, size.height,
+                      TJPF_RGBA, TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS) != 0)
         ThrowJpegError(handle, "The JPEG cannot be decoded");
     return picture;
 }
@@ -175,6 +186,23 @@ void FilterRow(const uint8_t* sourceRow, std::span<const Tap> columns, int32_t* 
     }
 }
 
+// Averages each 2 x 2 block of pixels into one; an odd last column or row is dropped.
+Picture Halve(const Picture& picture) {
+    Picture half{picture.width / 2, picture.height / 2, {}};
+    half.rgba.resize(RgbaByteCount(half.width, half.height));
+    size_t stride = RgbaByteCount(picture.width, 1);
+    uint8_t* out = half.rgba.data();
+    for (int y = 0; y < half.height; ++y) {
+        const uint8_t* upper = picture.rgba.data() + stride * static_cast<size_t>(2 * y);
+        const uint8_t* lower = upper + stride;
+        for (int x = 0; x < half.width; ++x, upper += 8, lower += 8)
+            for (int channel = 0; channel < 4; ++channel)
+                *out++ = static_cast<uint8_t>(
+                    (upper[channel] + upper[channel + 4] + lower[channel] + lower[channel + 4] + 2) / 4);
+    }
+    return half;
+}
+
 } // namespace
 
 Size ReadSize(std::span<const uint8_t> encoded) {
@@ -191,6 +219,24 @@ Size ReadSize(std::span<const uint8_t> encoded) {
 
 Picture Decode(std::span<const uint8_t> encoded) {
     return DetectKind(encoded) == Kind::Png ? DecodePng(encoded) : DecodeJpeg(encoded);
+}
+
+Picture DecodeThumbnail(std::span<const uint8_t> encoded, int maxSide) {
+    if (maxSide <= 0)
+        throw std::invalid_argument("a thumbnail needs a positive size");
+    Picture picture = DetectKind(encoded) == Kind::Png ? DecodePng(encoded) : DecodeJpeg(encoded, maxSide);
+    int longer = std::max(picture.width, picture.height);
+    if (longer <= maxSide)
+        return picture;
+    double scale = static_cast<double>(maxSide) / longer;
+    int width = std::max(1, static_cast<int>(std::lround(picture.width * scale)));
+    int height = std::max(1, static_cast<int>(std::lround(picture.height * scale)));
+    while (picture.width / 2 >= width && picture.height / 2 >= height)
+        picture = Halve(picture);
+    picture.rgba = ResizeBilinear(picture.rgba, picture.width, picture.height, width, height);
+    picture.width = width;
+    picture.height = height;
+    return picture;
 }
 
 std::vector<uint8_t> EncodePng(std::span<const uint8_t> rgba, int width, int height, bool keepAlpha) {
@@ -212,8 +258,7 @@ std::vector<uint8_t> EncodePng(std::span<const uint8_t> rgba, int width, int hei
         return png;
     }
     // The encoder takes pixels in the file's own layout, so alpha is dropped one row at a time.
-    CheckSpng(spng_encode_image(ctx.get(), nullptr, 0, SPNG_FMT_PNG,
-                                SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE),
+    CheckSpng(spng_encode_image(ctx.get(), nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE),
               "The PNG cannot be written");
     std::vector<uint8_t> rgbRow(static_cast<size_t>(width) * 3);
     for (int y = 0; y < height; ++y) {
@@ -236,16 +281,15 @@ std::vector<uint8_t> EncodeJpeg(std::span<const uint8_t> rgba, int width, int he
     TurboJpegHandle handle = NewTurboJpeg(tjInitCompress());
     unsigned char* jpeg = nullptr;
     unsigned long jpegSize = 0;
-    int result = tjCompress2(handle.get(), rgba.data(), width, 0, height, TJPF_RGBA, &jpeg, &jpegSize,
-                             TJSAMP_420, quality, TJFLAG_ACCURATEDCT);
+    int result = tjCompress2(handle.get(), rgba.data(), width, 0, height, TJPF_RGBA, &jpeg, &jpegSize, TJSAMP_420,
+                             quality, TJFLAG_ACCURATEDCT);
     std::unique_ptr<unsigned char, decltype(&tjFree)> owned(jpeg, &tjFree);
     if (result != 0)
         ThrowJpegError(handle, "The JPEG cannot be written");
     return {jpeg, jpeg + jpegSize};
 }
 
-std::vector<uint8_t> ResizeBilinear(std::span<const uint8_t> rgba, int width, int height, int newWidth,
-                                    int newHeight) {
+std::vector<uint8_t> ResizeBilinear(std::span<const uint8_t> rgba, int width, int height, int newWidth, int newHeight) {
     if (width <= 0 || height <= 0 || newWidth <= 0 || newHeight <= 0)
         throw std::invalid_argument("a bilinear resize needs positive sizes");
     CheckRgbaInput(rgba, width, height);

@@ -36,13 +36,17 @@ struct Picture {
 Size ReadSize(std::span<const uint8_t> encoded);
 // Decodes a PNG or JPEG (by its signature) into RGBA8; throws ImageError.
 Picture Decode(std::span<const uint8_t> encoded);
+// Decodes a PNG or JPEG as Decode does, within the same limits, scaled down (its aspect kept) so that its
+// longer side is at most `maxSide` pixels; a smaller picture keeps its size. A JPEG decodes straight at
+// a reduced scale; the rest is averaged down by halves before the last bilinear step, so that fine
+// detail does not alias. Throws ImageError, or std::invalid_argument for a size of 0 or less.
+Picture DecodeThumbnail(std::span<const uint8_t> encoded, int maxSide);
 // Encodes RGBA8 pixels as PNG, with alpha or (keepAlpha false) as 8-bit RGB.
 std::vector<uint8_t> EncodePng(std::span<const uint8_t> rgba, int width, int height, bool keepAlpha);
 // Encodes RGBA8 pixels as a baseline JPEG without alpha.
 std::vector<uint8_t> EncodeJpeg(std::span<const uint8_t> rgba, int width, int height, int quality);
 // Bilinear resize of RGBA8 pixels, sampling pixel centres; sizes must be positive.
-std::vector<uint8_t> ResizeBilinear(std::span<const uint8_t> rgba, int width, int height, int newWidth,
-                                    int newHeight);
+std::vector<uint8_t> ResizeBilinear(std::span<const uint8_t> rgba, int width, int height, int newWidth, int newHeight);
 
 } // namespace ImageCodec
 } // namespace engine

@@ -16,8 +16,10 @@ constexpr float buttonGap = 40;
 } // namespace
 
 DesktopAlertDialog& DesktopAlertDialog::Create(engine::Engine&, engine::GameObject& canvas) {
-    engine::ModalPanel modal = DesktopDialogLook::Panel(canvas, "AlertDialog", {0.5f, 0.5f}, {panelWidth, 560});
+    engine::ModalPanel modal = DesktopDialogLook::Panel(canvas, "AlertDialog", {0.5f, 0.5f}, {}, {panelWidth, 560});
     auto& dialog = modal.Shade().AddComponent<DesktopAlertDialog>();
+    // Back dismisses the alert as the system's own does, without running a button's action.
+    modal.CloseOnBack();
     dialog.panel = &modal.Window();
     dialog.title = &modal.AddText("Title", "", DesktopDialogLook::Title(56), 50, 90);
     dialog.message = &modal.AddText("Message", "", DesktopDialogLook::Text(44), 160, 200);
@@ -42,8 +44,9 @@ void DesktopAlertDialog::Show(const std::string& titleText, const std::string& m
                 run();
         };
         engine::Button& button = engine::ModalPanel(Object(), *panel)
-                                     .AddButton(choice.label, choice.label, DesktopDialogLook::Button(), {x, 100},
-                                                {buttonWidth, 120}, std::move(action));
+                                     .AddButton(choice.label, choice.label, DesktopDialogLook::Button(),
+                                                {x, 40 + DesktopDialogLook::buttonHeight / 2},
+                                                {buttonWidth, DesktopDialogLook::buttonHeight}, std::move(action));
         buttonObjects.push_back(&button.Object());
         x += buttonWidth + buttonGap;
     }

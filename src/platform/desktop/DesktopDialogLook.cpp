@@ -3,9 +3,13 @@
 namespace platform {
 
 engine::ModalPanel DesktopDialogLook::Panel(engine::GameObject& canvas, const std::string& name, engine::Vec2 anchor,
-                                            engine::Vec2 size) {
-    return engine::ModalPanel::Build(
-        canvas, {.name = name, .shade = {0, 0, 0, 0.55f}, .size = size, .anchor = anchor, .color = panelColor});
+                                            engine::Vec2 position, engine::Vec2 size) {
+    return engine::ModalPanel::Build(canvas, {.name = name,
+                                              .shade = {0, 0, 0, 0.55f},
+                                              .size = size,
+                                              .anchor = anchor,
+                                              .position = position,
+                                              .color = panelColor});
 }
 
 engine::TextStyle DesktopDialogLook::Title(float fontSize) {
@@ -15,7 +19,9 @@ engine::TextStyle DesktopDialogLook::Title(float fontSize) {
 engine::TextStyle DesktopDialogLook::Text(float fontSize) { return {.fontSize = fontSize, .color = textColor}; }
 
 engine::ButtonLook DesktopDialogLook::Button() {
-    return {.color = buttonColor, .text = {.fontSize = 44, .color = engine::Color::White()}};
+    return {.color = buttonColor,
+            .text = {.fontSize = 42, .color = engine::Color::White(), .bestFitMinSize = 30},
+            .textInset = 12};
 }
 
 } // namespace platform

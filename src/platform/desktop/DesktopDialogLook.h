@@ -13,15 +13,17 @@ public:
     static constexpr engine::Color panelColor{0.97f, 0.97f, 0.98f, 1};
     static constexpr engine::Color textColor{0.12f, 0.12f, 0.14f, 1};
     static constexpr engine::Color buttonColor{0.16f, 0.45f, 0.86f, 1};
+    // 48 dp on a phone.
+    static constexpr float buttonHeight = 144;
 
     // A dialog's hidden modal panel: the shade `name` over the whole of `canvas`, dimming it, and a window
-    // "Panel" of `size` canvas units at `anchor`.
+    // "Panel" of `size` canvas units at `anchor`, `position` units away from it.
     static engine::ModalPanel Panel(engine::GameObject& canvas, const std::string& name, engine::Vec2 anchor,
-                                    engine::Vec2 size);
+                                    engine::Vec2 position, engine::Vec2 size);
     // A dialog's title and its other texts, of `fontSize`, centred and wrapped.
     static engine::TextStyle Title(float fontSize);
     static engine::TextStyle Text(float fontSize);
-    // A plain blue button with a white caption.
+    // A plain blue button with a white caption, on two lines or smaller when it is long.
     static engine::ButtonLook Button();
 };
 

@@ -67,13 +67,17 @@ void DesktopGalleryPicker::PickImage(bool /*allowEditing*/, PickAnswer answer) {
     if (dialogs == DesktopDialogs::Allowed && OpenDesktopChooser(answer))
         return;
     std::vector<std::filesystem::path> pictures = PicturesIn(picturesFolder);
-    if (!listChooser || pictures.empty()) {
-        AnswerChoice(std::move(answer), std::nullopt, "No picture was found in " + picturesFolder.string() + ".");
+    std::string noPictures = "No picture was found in " + picturesFolder.string() + ".";
+    if (!listChooser) {
+        AnswerChoice(std::move(answer), std::nullopt, noPictures);
         return;
     }
-    listChooser(pictures, [this, answer = std::move(answer)](std::optional<std::filesystem::path> file) {
-        AnswerChoice(answer, std::move(file), "The user closed the gallery without choosing a picture.");
-    });
+    // An empty folder shows the list too: it tells the user where to put pictures.
+    std::string closed = pictures.empty() ? noPictures : "The user closed the gallery without choosing a picture.";
+    listChooser(pictures, picturesFolder,
+                [this, answer = std::move(answer), closed](std::optional<std::filesystem::path> file) {
+                    AnswerChoice(answer, std::move(file), closed);
+                });
 }
 
 bool DesktopGalleryPicker::OpenDesktopChooser(PickAnswer& answer) {

@@ -19,9 +19,10 @@ enum class DesktopDialogs { Allowed, Never };
 // The desktop's gallery: the Pictures folder. Access is granted at once unless a preset says otherwise
 // (--gallery-access). A pick is answered, in this order, by an answer queued by automation
 // (gallery-pick, gallery-refuse, gallery-fail), by the desktop's file chooser (the desktop portal's over
-// the session bus, else zenity or kdialog run without a shell) or, when there is none, by the app's own list of the
-// pictures in the folder. The chosen file is decoded here; a file that is no PNG or JPEG, or too large, is answered as
-// an error. The session owns it; the scene hands it to the hub and calls Poll once a frame.
+// the session bus, else zenity or kdialog run without a shell) or, when there is none, by the app's own
+// list of the pictures in the folder (which, for an empty folder, says where pictures are looked for).
+// The chosen file is decoded here; a file that is no PNG or JPEG, or too large, is answered as an error.
+// The session owns it; the scene hands it to the hub and calls Poll once a frame.
 class DesktopGalleryPicker final : public GalleryPicker {
 public:
     // Files larger than this are refused before they are read.

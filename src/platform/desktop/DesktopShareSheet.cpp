@@ -15,7 +15,11 @@ namespace platform {
 
 namespace {
 
+using engine::Vec2;
+
 constexpr float pictureSide = 640;
+constexpr float buttonWidth = 290;
+constexpr float buttonStep = 320;
 
 bool IsUnreserved(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
@@ -24,10 +28,12 @@ bool IsUnreserved(unsigned char c) {
 
 } // namespace
 
-DesktopShareSheet& DesktopShareSheet::Create(engine::Engine& engine, engine::GameObject& canvas) {
-    engine::ModalPanel modal = DesktopDialogLook::Panel(canvas, "ShareSheet", {0.5f, 0}, {1040, 1420});
+DesktopShareSheet& DesktopShareSheet::Create(engine::Engine& engine, engine::GameObject& canvas, const Words& words) {
+    // A sheet along the bottom, lifted by the margin that keeps every panel inside the screen.
+    engine::ModalPanel modal = DesktopDialogLook::Panel(canvas, "ShareSheet", {0.5f, 0}, {0, 24}, {1000, 1420});
     auto& sheet = modal.Shade().AddComponent<DesktopShareSheet>();
-    modal.AddText("Title", "Share", DesktopDialogLook::Title(52), 30, 80);
+    modal.CloseOnBack([&sheet] { sheet.Close(); });
+    modal.AddText("Title", words.title, DesktopDialogLook::Title(52), 30, 80);
     engine::GameObject& frame = engine.CreateObject("SharedPicture", &modal.Window());
     frame.Transform().SetAnchors({0.5f, 1}, {0.5f, 1});
     frame.Transform().SetPivot({0.5f, 1});
@@ -37,10 +43,14 @@ DesktopShareSheet& DesktopShareSheet::Create(engine::Engine& engine, engine::Gam
     sheet.picture->SetPreserveAspect(true);
     sheet.picture->SetRaycastTarget(false);
     sheet.text = &modal.AddText("SharedText", "", DesktopDialogLook::Text(42), 800, 300);
+    // The first choice leads: on the left, or on the right when the words read from right to left.
+    float lead = words.rightToLeft ? 1.0f : -1.0f;
     engine::ButtonLook button = DesktopDialogLook::Button();
-    modal.AddButton("CopyText", "Copy text", button, {-340, 120}, {300, 120}, [&sheet] { sheet.CopyText(); });
-    modal.AddButton("OpenFolder", "Open folder", button, {0, 120}, {300, 120}, [&sheet] { sheet.OpenFolder(); });
-    modal.AddButton("CloseShareSheet", "Close", button, {340, 120}, {300, 120}, [&sheet] { sheet.Close(); });
+    Vec2 size{buttonWidth, DesktopDialogLook::buttonHeight};
+    float y = 40 + size.y / 2;
+    modal.AddButton("CopyText", words.copyText, button, {lead * buttonStep, y}, size, [&sheet] { sheet.CopyText(); });
+    modal.AddButton("OpenFolder", words.openFolder, button, {0, y}, size, [&sheet] { sheet.OpenFolder(); });
+    modal.AddButton("CloseShareSheet", words.close, button, {-lead * buttonStep, y}, size, [&sheet] { sheet.Close(); });
     return sheet;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/services/ShareSheet.h"
 
 #include <filesystem>
+#include <string>
 
 namespace engine {
 class Engine;
@@ -16,17 +17,28 @@ namespace platform {
 // The desktop's share sheet: an in-app modal sheet (the object "ShareSheet") that shows the shared
 // picture and text. It writes the picture, as given (JPEG), into the app's data folder and offers to
 // copy the text to the clipboard ("CopyText"), to open the picture's folder in the file manager
-// ("OpenFolder", a file:// address opened without a shell) and to close ("CloseShareSheet").
-// launch::PlatformBackends hands the scene a factory that creates it on the canvas for the export.
+// ("OpenFolder", a file:// address opened without a shell) and to close ("CloseShareSheet"); the back
+// key closes it too. launch::PlatformBackends hands the scene a factory that creates it on the canvas
+// for the export, with its words in the device's language.
 class DesktopShareSheet final : public engine::ComponentOf<DesktopShareSheet>, public ShareSheet {
 public:
     static constexpr const char* sharedFileName = "shared-avatar.jpg";
+
+    // The sheet's own words and the direction they read in: from right to left, its buttons run from
+    // the right.
+    struct Words {
+        std::string title;
+        std::string copyText;
+        std::string openFolder;
+        std::string close;
+        bool rightToLeft = false;
+    };
 
     engine::Image* picture = nullptr;
     engine::Label* text = nullptr;
 
     // Builds the hidden sheet as the last child of `canvas`.
-    static DesktopShareSheet& Create(engine::Engine& engine, engine::GameObject& canvas);
+    static DesktopShareSheet& Create(engine::Engine& engine, engine::GameObject& canvas, const Words& words);
 
     void Show(ShareContent content) override;
     void CopyText();

@@ -67,7 +67,8 @@ int FontCache::FirstUsableFace() {
 TTF_Font* FontCache::Open(size_t face, FontWeight weight, int pixelSize) const {
     const FontFace& source = fonts.faces[face];
     if (weight == FontWeight::Bold && !source.boldFile.empty()) {
-        if (TTF_Font* bold = TTF_OpenFontIndexDPI(source.boldFile.c_str(), pixelSize, 0, kPixelDpi, kPixelDpi)) {
+        if (TTF_Font* bold =
+                TTF_OpenFontIndexDPI(source.boldFile.c_str(), pixelSize, source.faceIndex, kPixelDpi, kPixelDpi)) {
             return bold;
         }
     }

@@ -6,7 +6,8 @@
 namespace platform::sdl {
 
 // One font of the fallback chain: a file (a face of it, for font collections) and, optionally, the
-// file of its bold weight. Without one, bold text is emboldened from the regular outlines.
+// file of its bold weight, a collection with its faces in the same order. Without one, bold text is
+// emboldened from the regular outlines.
 struct FontFace {
     std::filesystem::path file;
     long faceIndex = 0;
@@ -18,8 +19,8 @@ struct FontFace {
 struct FontSet {
     std::vector<FontFace> faces;
 
-    // The fonts the build subsets into the assets: Latin, Greek and Cyrillic, then Arabic, Thai, and
-    // the CJK font for kana, kanji and Hangul.
+    // The fonts the build subsets into the assets, each with its bold weight: Latin, Greek and Cyrillic,
+    // then Arabic, Thai, and the CJK font for kana, kanji and Hangul.
     static FontSet InFolder(const std::filesystem::path& folder);
     // The same families as Debian's fonts-noto-core and fonts-noto-cjk install them, whole.
     static FontSet SystemNoto();

@@ -72,7 +72,7 @@ bool LineBreaker::MayStartLineAt(size_t i) const {
     return previous == Script::Thai && IsThaiLeadingVowel(text[i]);
 }
 
-std::vector<LineRange> LineBreaker::Wrap(float wrapWidth, const WidthOf& widthOf) const {
+std::vector<LineRange> LineBreaker::Wrap(float wrapWidth, const WidthOf& widthOf, OverlongWords overlong) const {
     const size_t size = text.size();
     if (wrapWidth <= 0) {
         return {{0, size}};
@@ -101,8 +101,11 @@ std::vector<LineRange> LineBreaker::Wrap(float wrapWidth, const WidthOf& widthOf
             lines.push_back({start, TrimmedEnd(start, fitting)});
             start = fitting;
         } else {
-            // The first word alone is too wide: it breaks between its characters.
-            const size_t cut = LongestClusterPrefix(start, TrimmedEnd(start, firstBreak), wrapWidth, widthOf);
+            // The first word alone is too wide: it breaks between its characters, or stays whole.
+            const size_t wordEnd = TrimmedEnd(start, firstBreak);
+            const size_t cut = overlong == OverlongWords::KeepWhole
+                                   ? wordEnd
+                                   : LongestClusterPrefix(start, wordEnd, wrapWidth, widthOf);
             lines.push_back({start, cut});
             start = cut;
             while (start < size && IsBreakingSpace(text[start])) {

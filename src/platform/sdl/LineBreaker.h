@@ -29,9 +29,14 @@ public:
     // Whether `i` starts a new character as the reader sees it: not a mark on the one before it, nor
     // inside a Thai syllable. An overlong word breaks there.
     bool StartsCluster(size_t i) const;
+    // What becomes of a word wider than the wrap width.
+    enum class OverlongWords { BreakBetweenClusters, KeepWhole };
+
     // The lines that fit `wrapWidth` (no wrapping when it is 0 or less). A line holds at least one
-    // cluster, so a character wider than the width gets a line of its own.
-    std::vector<LineRange> Wrap(float wrapWidth, const WidthOf& widthOf) const;
+    // cluster, so a character wider than the width gets a line of its own; an overlong word breaks
+    // between its clusters, or, kept whole, makes a line of its own wider than the width.
+    std::vector<LineRange> Wrap(float wrapWidth, const WidthOf& widthOf,
+                                OverlongWords overlong = OverlongWords::BreakBetweenClusters) const;
 
 private:
     size_t TrimmedEnd(size_t begin, size_t end) const;

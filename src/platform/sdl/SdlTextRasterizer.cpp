@@ -100,7 +100,9 @@ SdlTextRasterizer::Layout SdlTextRasterizer::Lay(const engine::TextRequest& requ
         const auto widthOf = [&](size_t begin, size_t end) {
             return static_cast<float>(LineWidth(paragraph, begin, end, layout.weight, layout.pixelSize));
         };
-        for (const LineRange& range : breaker.Wrap(layout.wrapWidth, widthOf)) {
+        const auto overlong = request.keepWordsWhole ? LineBreaker::OverlongWords::KeepWhole
+                                                     : LineBreaker::OverlongWords::BreakBetweenClusters;
+        for (const LineRange& range : breaker.Wrap(layout.wrapWidth, widthOf, overlong)) {
             layout.lines.push_back(PlaceLine(paragraph, range.begin, range.end, layout.weight, layout.pixelSize));
         }
     }
@@ -108,8 +110,9 @@ SdlTextRasterizer::Layout SdlTextRasterizer::Lay(const engine::TextRequest& requ
     // glyphs reach higher, or the last line's lower, than that face.
     const int ascent = TTF_FontAscent(leadFont);
     const int descent = TTF_FontHeight(leadFont) - ascent;
-    const int pitch = std::max(0, static_cast<int>(std::lround(TTF_FontLineSkip(leadFont) *
-                                                               Finite(request.lineSpacing, 1, 0, kLargestLineSpacing))));
+    const int pitch =
+        std::max(0, static_cast<int>(std::lround(TTF_FontLineSkip(leadFont) *
+                                                 Finite(request.lineSpacing, 1, 0, kLargestLineSpacing))));
     const int above = std::max(ascent, layout.lines.front().inkAbove);
     const int below = std::max(descent, layout.lines.back().inkBelow);
     for (size_t i = 0; i < layout.lines.size(); ++i) {
@@ -192,7 +195,8 @@ void SdlTextRasterizer::Align(Layout& layout, const engine::TextRequest& request
     for (const Line& line : layout.lines) {
         widest = std::max(widest, line.width);
     }
-    // A wrapped block is as wide as the wrap width, unless one character alone is wider.
+    // A wrapped block is as wide as the wrap width, unless a line is wider: one character alone, or a
+    // word kept whole.
     layout.width = layout.wrapWidth > 0 ? std::max(widest, static_cast<int>(std::ceil(layout.wrapWidth))) : widest;
     for (Line& line : layout.lines) {
         const int room = layout.width - line.width;

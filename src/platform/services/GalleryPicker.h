@@ -29,9 +29,11 @@ class GalleryPicker {
 public:
     using AccessAnswer = std::function<void(GalleryAccessStatus, const std::string& error)>;
     using PickAnswer = std::function<void(const GalleryPick&)>;
-    // Shows the pictures to choose from and calls `chosen` once, with the file or none for a cancel.
-    using ListChooser = std::function<void(const std::vector<std::filesystem::path>& pictures,
-                                           std::function<void(std::optional<std::filesystem::path>)> chosen)>;
+    // Shows the pictures of `folder` to choose from (none: it says where pictures are looked for) and
+    // calls `chosen` once, with the file or none for a cancel.
+    using ListChooser =
+        std::function<void(const std::vector<std::filesystem::path>& pictures, const std::filesystem::path& folder,
+                           std::function<void(std::optional<std::filesystem::path>)> chosen)>;
 
     virtual ~GalleryPicker() = default;
     // Asks for read access; with `prePermission` the platform first explains why it asks.

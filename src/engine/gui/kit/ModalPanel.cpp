@@ -1,7 +1,9 @@
 #include "engine/gui/kit/ModalPanel.h"
 
 #include "engine/Engine.h"
+#include "engine/gui/BackKeyPanel.h"
 #include "engine/gui/Button.h"
+#include "engine/gui/FitInParent.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/PressCatcher.h"
 
@@ -14,7 +16,9 @@ ModalPanel ModalPanel::Build(GameObject& parent, const ModalPanelLook& look) {
     GameObject& window = parent.GetEngine().CreateObject(look.windowName, &shade);
     window.Transform().SetAnchors(look.anchor, look.anchor);
     window.Transform().SetPivot(look.anchor);
+    window.Transform().SetAnchoredPosition(look.position);
     window.Transform().SetSizeDelta(look.size);
+    window.AddComponent<FitInParent>().margin = look.margin;
     Widgets::AddImage(window, look.sprite, look.color, CatchPresses::Yes);
     // Presses on the window's own background stop there, even when the shade is a button.
     window.AddComponent<PressCatcher>();
@@ -63,6 +67,12 @@ Button& ModalPanel::OnPressBeside(std::function<void()> onPress) const {
     button.SetTargetGraphic(shade->GetComponent<Image>());
     button.onClick.AddListener(std::move(onPress));
     return button;
+}
+
+void ModalPanel::CloseOnBack(std::function<void()> close) const {
+    GameObject* panel = shade;
+    BackKeyPanel::On(
+        *shade, close ? std::move(close) : [panel] { panel->SetActive(false); });
 }
 
 } // namespace engine

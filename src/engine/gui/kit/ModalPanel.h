@@ -12,9 +12,14 @@ struct ModalPanelLook {
     // Laid over everything behind the panel.
     Color shade = Color::Clear();
     std::string windowName = "Panel";
-    // The window's size in canvas units, and the point of the parent it sits at (its pivot there too).
+    // The window's size in canvas units, and the point of the parent it sits at (its pivot there too),
+    // `position` units away from it.
     Vec2 size{};
     Vec2 anchor{0.5f, 0.5f};
+    Vec2 position{};
+    // The window scales down, keeping its aspect, to stay this many units inside every edge of the
+    // parent (on a small or landscape screen); its pivot must lie inside that margin.
+    float margin = 24;
     // The window's art, tinted `color`; null draws a plain rectangle of `color`.
     std::shared_ptr<Sprite> sprite{};
     Color color = Color::White();
@@ -30,8 +35,9 @@ struct ButtonLook {
 
 // A modal panel of the widget kit: a shade over the whole of its parent that catches every press, so that
 // nothing behind it reacts while it shows, and a window on the shade that keeps the presses on its own
-// background from reaching the shade. Showing and hiding the shade shows and hides the panel. The Add
-// operations put the usual parts on the window; its owner adds the rest to Window() and keeps the shade.
+// background from reaching the shade and that scales down to fit the screen. Showing and hiding the shade
+// shows and hides the panel. The Add operations put the usual parts on the window; its owner adds the
+// rest to Window() and keeps the shade.
 class ModalPanel {
 public:
     // Builds the panel, hidden, as the last child of `parent` (a canvas or an object that fills one).
@@ -58,6 +64,9 @@ public:
     // Makes the shade a button: a press beside the window calls `onPress` (the window catches its own
     // presses), and the shade shows the press states.
     Button& OnPressBeside(std::function<void()> onPress) const;
+    // Lets the back key close the panel while it is the topmost one shown (see BackKeyPanel): it calls
+    // `close`, or hides the panel when `close` is empty.
+    void CloseOnBack(std::function<void()> close = nullptr) const;
 
 private:
     GameObject* shade;

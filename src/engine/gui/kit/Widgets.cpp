@@ -64,8 +64,16 @@ Button& Widgets::MakeButton(GameObject& object, std::shared_ptr<Sprite> sprite, 
 }
 
 Button& Widgets::MakeIconButton(GameObject& object, const IconLook& look, std::function<void()> onClick) {
-    Button& button = MakeButton(object, look.sprite, Color::White(), std::move(onClick));
-    FillingImage(object, "Glyph", look.glyph, look.glyphColor, look.glyphInset).SetPreserveAspect(true);
+    if (look.artInset <= 0) {
+        Button& button = MakeButton(object, look.sprite, Color::White(), std::move(onClick));
+        FillingImage(object, "Glyph", look.glyph, look.glyphColor, look.glyphInset).SetPreserveAspect(true);
+        return button;
+    }
+    // The whole place takes presses; the art inside it shows them.
+    Button& button = MakeButton(object, nullptr, Color::Clear(), std::move(onClick));
+    Image& art = FillingImage(object, "Art", look.sprite, Color::White(), look.artInset);
+    button.SetTargetGraphic(&art);
+    FillingImage(art.Object(), "Glyph", look.glyph, look.glyphColor, look.glyphInset).SetPreserveAspect(true);
     return button;
 }
 
@@ -92,6 +100,14 @@ void Widgets::PlaceTopLeft(RectTransform* rect, float x, float y, float width, f
     rect->SetPivot({0, 1});
     rect->SetAnchoredPosition({x, -y});
     rect->SetSizeDelta({std::max(width, 0.0f), std::max(height, 0.0f)});
+}
+
+void Widgets::PlaceAtSide(RectTransform& rect, Side side, float inset, Vec2 size) {
+    float x = side == Side::Right ? 1.0f : 0.0f;
+    rect.SetAnchors({x, 0.5f}, {x, 0.5f});
+    rect.SetPivot({x, 0.5f});
+    rect.SetAnchoredPosition({side == Side::Right ? -inset : inset, 0});
+    rect.SetSizeDelta(size);
 }
 
 } // namespace engine

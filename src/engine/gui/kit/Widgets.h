@@ -21,6 +21,8 @@ enum class CatchPresses { No, Yes };
 
 enum class ScrollAxis { Horizontal, Vertical };
 
+enum class Side { Left, Right };
+
 // How a label draws its text; the defaults are a label's own.
 struct TextStyle {
     float fontSize = 40;
@@ -34,12 +36,14 @@ struct TextStyle {
 };
 
 // A button drawn with a picture on top: `glyph` tinted `glyphColor`, `glyphInset` units in from the edges
-// of the button's art, its aspect kept.
+// of the button's art, its aspect kept. The art is drawn `artInset` units in from the button's edges, so
+// that the place a finger may press can be larger than what it sees.
 struct IconLook {
     std::shared_ptr<Sprite> sprite{};
     std::shared_ptr<Sprite> glyph{};
     Color glyphColor = Color::White();
     float glyphInset = 0;
+    float artInset = 0;
 };
 
 // The engine's widget kit: builders that put images, labels, buttons and scroll views together from the
@@ -67,7 +71,8 @@ public:
     // states); a press calls `onClick` when one is given.
     static Button& MakeButton(GameObject& object, std::shared_ptr<Sprite> sprite, Color color,
                               std::function<void()> onClick);
-    // A button (as MakeButton, untinted) with the glyph of `look` in a child named "Glyph".
+    // A button (as MakeButton, untinted) with the glyph of `look` in a child named "Glyph"; with an art
+    // inset, the art is a child named "Art" that shows the press states and holds the glyph.
     static Button& MakeIconButton(GameObject& object, const IconLook& look, std::function<void()> onClick);
     // Makes `view` a clipped scroll view along `axis`, drawn as AddImage draws `sprite` and `color` (clear
     // by default) and catching presses, so that a drag anywhere in it scrolls. A new child `contentName` is
@@ -78,6 +83,9 @@ public:
     // Places a rectangle by its top-left corner, in units from the top-left corner of its parent; a
     // negative size counts as 0. Does nothing without a rectangle.
     static void PlaceTopLeft(RectTransform* rect, float x, float y, float width, float height);
+    // Places a rectangle of `size` against one side of its parent, `inset` units in, centred from top to
+    // bottom (an icon before a text, on the side where the text starts).
+    static void PlaceAtSide(RectTransform& rect, Side side, float inset, Vec2 size);
 };
 
 } // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/gui/kit/Widgets.h"
+
+namespace scene {
+
+class InterfaceArt;
+
+// What the editor's panels share beyond their texts: the size of what a finger presses and the look of
+// the close button. The scene builders read it while the scene is built.
+class PanelLook {
+public:
+    // The side of the smallest place a finger presses: 48 dp on a phone, where the canvas has three units
+    // to a dp.
+    static constexpr float touchSide = 144;
+
+    // The round close button, drawn 104 units wide in its place of touchSide.
+    static engine::IconLook CloseButton(InterfaceArt& art);
+};
+
+} // namespace scene
