@@ -10,8 +10,9 @@ namespace engine {
 
 Engine::Engine(EngineOptions options, EngineBackends backends)
     : display(backends.display), text(backends.text), files(backends.files), network(backends.network),
-      web(backends.web), screen(display, files), application(options.facts, backends.system, backends.localClock, log),
-      random(options.seed), resources(options.assetsFolder), settings(options.facts.dataFolder, files),
+      web(backends.web), log(options.logFile, options.echoLog), screen(display, files),
+      application(options.facts, backends.system, backends.localClock, log), random(options.seed),
+      resources(options.assetsFolder), settings(options.facts.dataFolder, files, log),
       tasks([this](const std::string& line) { log.Write(line); }),
       scene(std::make_unique<SceneGraph>(*this, log, tasks)), events(std::make_unique<EventSystem>(*this)) {}
 
@@ -74,20 +75,14 @@ void Engine::RunFrame() {
     SaveSettings();
 }
 
-void Engine::SaveSettings() {
-    try {
-        settings.Save();
-    } catch (const std::exception& e) {
-        log.Write(e.what());
-    }
-}
+void Engine::SaveSettings() { settings.SaveChanges(time.Now()); }
 
 void Engine::Shutdown() {
     if (shutDown)
         return;
     shutDown = true;
     scene->DestroyAll();
-    SaveSettings();
+    settings.SaveChangesAtExit();
 }
 
 } // namespace engine
