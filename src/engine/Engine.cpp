@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/backend/Display.h"
+#include "engine/backend/FileSystem.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/EventSystem.h"
 #include "engine/gui/LayoutGroup.h"
@@ -14,7 +15,12 @@ Engine::Engine(EngineOptions options, EngineBackends backends)
       application(options.facts, backends.system, backends.localClock, log), random(options.seed),
       resources(options.assetsFolder), settings(options.facts.dataFolder, files, log),
       tasks([this](const std::string& line) { log.Write(line); }),
-      scene(std::make_unique<SceneGraph>(*this, log, tasks)), events(std::make_unique<EventSystem>(*this)) {}
+      scene(std::make_unique<SceneGraph>(*this, log, tasks)), events(std::make_unique<EventSystem>(*this)) {
+    // A save cut short by a crash leaves its temporary file behind, which nothing would ever remove.
+    if (!options.facts.dataFolder.empty())
+        for (const std::filesystem::path& leftover : files.RemoveUnfinishedWrites(options.facts.dataFolder))
+            log.Write("Removed " + leftover.string() + ", which an interrupted save left behind");
+}
 
 Engine::~Engine() { Shutdown(); }
 

@@ -40,6 +40,7 @@ public:
         throw std::runtime_error(failure);
     }
     void MoveAtomically(const std::filesystem::path&, const std::filesystem::path&) override {}
+    std::vector<std::filesystem::path> RemoveUnfinishedWrites(const std::filesystem::path&) override { return {}; }
 };
 
 } // namespace
