@@ -13,7 +13,7 @@ Engine::Engine(EngineOptions options, EngineBackends backends)
     : display(backends.display), text(backends.text), files(backends.files), network(backends.network),
       web(backends.web), log(options.logFile, options.echoLog), screen(display, files),
       application(options.facts, backends.system, backends.localClock, log), random(options.seed),
-      resources(options.assetsFolder), settings(options.facts.dataFolder, files, log),
+      resources(options.assetsFolder, &log), settings(options.facts.dataFolder, files, log),
       tasks([this](const std::string& line) { log.Write(line); }),
       scene(std::make_unique<SceneGraph>(*this, log, tasks)), events(std::make_unique<EventSystem>(*this)) {
     // A save cut short by a crash leaves its temporary file behind, which nothing would ever remove.
