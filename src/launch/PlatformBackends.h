@@ -24,8 +24,8 @@ namespace launch {
 
 // The implementations of the platform's interfaces for this desktop build, which CreatePlatformBackends
 // picks, the only place that does. What the engine runs on: an SDL window or the headless display, the
-// SDL text rasterizer with the fonts of the assets, the SDL system services, and the POSIX files and
-// local clock. The native services that the scene hands to its components: the desktop gallery to pick
+// SDL text rasterizer with the fonts of the assets, the SDL system services, the POSIX files, and the
+// POSIX clock (headless, a clock that runs with the simulated frames). The native services that the scene hands to its components: the desktop gallery to pick
 // from (whose dialogs a headless run never opens), the gallery the export saves into (the --gallery-dir
 // folder, else the XDG Pictures folder's "avatar-maker") with its access request, the in-app share
 // sheet and alert, and, for --platform android or ios, the simulated advertising SDK. The session owns

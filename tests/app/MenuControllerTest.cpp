@@ -236,6 +236,7 @@ TEST(MenuSlots, TheWindowsDevelopmentEnvironmentAlwaysHasTwentySlots) {
 TEST(MenuSlots, ASaveWithoutPreviewIsDatedInTheDevicesTimeZone) {
     struct FixedClock final : engine::LocalClock {
         std::time_t asked = 0;
+        std::time_t Now() override { return 0; }
         std::tm LocalTime(std::time_t moment) override {
             asked = moment;
             return ADecemberAfternoon();

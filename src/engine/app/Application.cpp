@@ -17,6 +17,8 @@ void Application::OpenUrl(const std::string& url) {
 
 bool Application::SetClipboardText(const std::string& text) { return system.SetClipboardText(text); }
 
+std::time_t Application::UtcNow() { return localClock.Now(); }
+
 std::tm Application::LocalTime(std::time_t moment) { return localClock.LocalTime(moment); }
 
 } // namespace engine

@@ -19,10 +19,10 @@ struct ApplicationFacts {
     std::string packageIdentifier = "app.avatarmaker.studio";
     PlatformKind platform = PlatformKind::Desktop;
     std::string language = "English"; // the device language by English name
-    std::string region;                // two letters, may be empty
+    std::string region;               // two letters, may be empty
     bool developmentEnvironment = false;
-    bool windowsHost = false;          // the development environment runs on Windows
-    bool openUrls = true;              // false headless: addresses are logged, never opened
+    bool windowsHost = false; // the development environment runs on Windows
+    bool openUrls = true;     // false headless: addresses are logged, never opened
 };
 
 class Application {
@@ -41,6 +41,8 @@ public:
     // Opens an address in the browser, without a shell; logged as "Open URL: " + address.
     void OpenUrl(const std::string& url);
     bool SetClipboardText(const std::string& text);
+    // What the device's clock shows now, in whole seconds since 1970-01-01 UTC (see LocalClock::Now).
+    std::time_t UtcNow();
     // The date and time of `moment` (seconds since 1970-01-01 UTC) in the device's time zone.
     std::tm LocalTime(std::time_t moment);
     // Asks the main loop to close the app at the end of the frame.
