@@ -9,11 +9,14 @@
 #include "engine/gui/ScrollRect.h"
 #include "engine/gui/kit/Widgets.h"
 #include "model/Layers.h"
+#include "platform/services/AdvertisingSdk.h"
 #include "platform/services/NativeServices.h"
+#include "saveload/MenuController.h"
 #include "scene/EditorLayout.h"
 #include "scene/ExportOverlayBuilder.h"
 #include "scene/GalleryPanelBuilder.h"
 #include "scene/InterfaceArt.h"
+#include "scene/MemoryGameBuilder.h"
 #include "scene/MenuPanelBuilder.h"
 #include "scene/PaletteAreaBuilder.h"
 #include "scene/SlotWindowBuilder.h"
@@ -23,6 +26,7 @@
 #include "ui/TabViewController.h"
 #include "ui/TableViewController.h"
 #include "ui/Theme.h"
+#include "unlock/UnlockController.h"
 
 namespace scene {
 
@@ -186,11 +190,17 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     scene.layout->bannerStrip = &banner.Transform();
     scene.layout->tabViewController = &tabs;
     PaletteAreaBuilder::Build(engine, paletteArea, *templates.container->Parent(), art, layers, tabs);
+    platform::AdvertisingSdk* advertising = services.advertising.get();
     // The unlock panel first: the slot window's controller hides it with the back key.
-    UnlockPanelBuilder::Build(root, art, layers);
+    UnlockPanelBuilder unlock = UnlockPanelBuilder::Build(engine, root, avatarArea, art, layers, advertising, values);
     MenuPanelBuilder menu = MenuPanelBuilder::Build(engine, root, avatarArea, art, layers);
-    SlotWindowBuilder::Build(engine, root, art, layers, menu);
+    saveload::MenuController& menuController =
+        SlotWindowBuilder::Build(engine, root, art, layers, menu, advertising, values);
     GalleryPanelBuilder::Build(engine, root, art, layers, services.galleryPicker.get());
+    // Above the editor's panels; the back key hides it before anything else.
+    MemoryGameBuilder game = MemoryGameBuilder::Build(engine, root, art, layers, *unlock.controller, values);
+    unlock.controller->MiniGame = game.MiniGame;
+    menuController.miniGame = game.MiniGame;
     BindValues(values, scene);
     // Last, so that the export's overlay and dialogs cover everything else.
     ExportOverlayBuilder::Build(engine, root, layers, services, values, art, menu);
