@@ -45,15 +45,20 @@ void Label::Render(const Rendered& wanted, float boxWidth) const {
     request.wrapWidth = wanted.wrapWidth;
     request.lineSpacing = wanted.lineSpacing;
     request.pixelSize = wanted.pixelSize;
+    overflowed = false;
     if (bestFit) {
+        auto fits = [&] {
+            Vec2 size = rasterizer.Measure(request);
+            return size.x <= boxWidth + 0.5f && size.y <= wanted.boxHeight + 0.5f;
+        };
         // The largest whole pixel size from the wanted one down to the minimum that fits the box.
         float minimum = std::max(1.0f, std::floor(wanted.pixelSize * bestFitMin / std::max(fontSize, 1.0f)));
-        while (request.pixelSize > minimum) {
-            Vec2 size = rasterizer.Measure(request);
-            if (size.x <= boxWidth + 0.5f && size.y <= wanted.boxHeight + 0.5f)
-                break;
+        bool fitted = fits();
+        while (!fitted && request.pixelSize > minimum) {
             request.pixelSize = std::max(minimum, request.pixelSize - std::max(1.0f, request.pixelSize * 0.05f));
+            fitted = fits();
         }
+        overflowed = !fitted;
     }
     TextImage image = rasterizer.Render(request);
     rendered = wanted;

@@ -9,7 +9,17 @@
 namespace engine {
 
 // Where a label's text block sits in its rectangle.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // A text label: UTF-8 text shaped and laid out by the engine's text rasterizer in every script, drawn in
 // its colour inside its rectangle. With best fit, the font shrinks (down to `minSize`) until the text
@@ -31,6 +41,9 @@ public:
         bestFitMin = minSize;
     }
     void SetLineSpacing(float spacing) { lineSpacing = spacing; }
+    // True when the text drawn last did not fit the rectangle even at the smallest best-fit size; always
+    // false without best fit. Valid once the label has been drawn with its current text and size.
+    bool Overflowed() const { return overflowed; }
 
     void AppendDrawCommands(DrawContext& context) const override;
 
@@ -60,6 +73,7 @@ private:
     float bestFitMin = 10;
     float lineSpacing = 1;
     mutable Rendered rendered;
+    mutable bool overflowed = false;
 };
 
 } // namespace engine
