@@ -1,3 +1,5 @@
+#include "TableLanguages.h"
+
 #include "engine/EngineTestKit.h"
 #include "localization/Local.h"
 
@@ -16,13 +18,6 @@ namespace {
 
 const std::filesystem::path kSourceRoot = AVATAR_SOURCE_DIR;
 
-// The device languages of the shipped tables, one for each table.
-const char* const kTableLanguages[] = {
-    "Arabic",   "Belarusian", "Bulgarian", "Czech",     "Dutch",    "English", "Finnish",   "French",
-    "German",   "Greek",      "Hungarian", "Italian",   "Japanese", "Korean",  "Polish",    "Portuguese",
-    "Romanian", "Russian",    "Slovak",    "Slovenian", "Spanish",  "Thai",    "Ukrainian",
-};
-
 std::string FileText(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
@@ -35,7 +30,7 @@ std::string FileText(const std::filesystem::path& path) {
 TEST(StringTablesTest, EveryShippedTableHasEveryKeyTranslated) {
     enginetest::TestEngine english(kSourceRoot / "assets");
     Local& reference = Local::getInstance(*english);
-    for (const char* language : kTableLanguages) {
+    for (const char* language : apptest::tableLanguages) {
         enginetest::TestEngine test(kSourceRoot / "assets", language);
         Local& local = Local::getInstance(*test);
         for (size_t i = 0; i < keyNames.size(); ++i) {

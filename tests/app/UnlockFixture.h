@@ -32,6 +32,7 @@ struct UnlockStart {
     int width = 1080;
     int height = 1920;
     float dpi = 480;
+    std::string language = "English";
 };
 
 // The app headless on the shipped catalogue, with a person who unlocks: opens the offer, plays the memory
@@ -52,6 +53,7 @@ protected:
             options.screenWidth = start.width;
             options.screenHeight = start.height;
             options.screenDpi = start.dpi;
+            options.language = start.language;
             options.echoLog = false;
         });
     }

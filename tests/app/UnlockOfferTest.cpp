@@ -2,9 +2,11 @@
 // its start by video or by game, the video's outcomes, the consent on every rewarded request, the unlock
 // of every part and the rule of the development environment on Windows.
 
+#include "TableLanguages.h"
 #include "UnlockFixture.h"
 
 #include "engine/gui/Label.h"
+#include "localization/Local.h"
 #include "scene/EditorScene.h"
 
 namespace {
@@ -131,6 +133,36 @@ TEST_F(Unlocking, EveryRewardedRequestCarriesTheStoredConsent) {
             if (line.starts_with("ad request rewarded")) {
                 EXPECT_EQ(line, c.request);
             }
+        }
+    }
+}
+
+// Every text of the offer and of the slot reward fits its box at the smallest size its label shrinks to,
+// in every language, on the phone whose canvas is drawn with the fewest pixels.
+TEST_F(Unlocking, EveryTextFitsItsBoxInEveryLanguage) {
+    using localization::Keys;
+    for (const char* language : apptest::tableLanguages) {
+        Start({.platform = android, .width = 720, .height = 1280, .dpi = 320, .language = language});
+        app->Script().Frames(1);
+        Offer().Button->SetActive(true);
+        Hub().UnlockPanel->SetActive(true);
+        Menu().saveLoadWindow->SetActive(true);
+        engine::Label& title = *app->Find("unlockall")->GetComponentInChildren<engine::Label>();
+        engine::Label& caption = *app->Find("okbutton")->GetComponent<engine::Label>();
+        const std::pair<engine::Label*, Keys> texts[] = {
+            {Offer().ButtonText, Keys::unlockall},
+            {Offer().ButtonText, Keys::unlocknew},
+            {&title, Keys::unlockall},
+            {Offer().UnlockText, Keys::unlockgame},
+            {Offer().UnlockText, Keys::unlockads},
+            {&caption, Keys::okbutton},
+            {SlotReward().MoreSlotsText, Keys::getmoreslots},
+            {SlotReward().MoreSlotsText, Keys::getmoreslotslocked},
+        };
+        for (const auto& [label, key] : texts) {
+            label->SetText(localization::Local::getInstance(app->Engine()).getText(key));
+            app->Script().Frames(1);
+            EXPECT_FALSE(label->Overflowed()) << language << ": " << label->Text();
         }
     }
 }
