@@ -5,7 +5,6 @@
 #include "engine/gui/Label.h"
 #include "localization/Local.h"
 #include "model/AdRequestBuilder.h"
-#include "platform/services/AdvertisingSdk.h"
 #include "platform/services/RewardedVideoAd.h"
 #include "saveload/MenuController.h"
 
@@ -32,14 +31,7 @@ void SlotsUnlocker::OnFirstFrame() {
     if (!advertising)
         return;
     // The Android unit serves every platform.
-    rewardBasedVideo = advertising->CreateRewardedVideo(ANDROIDrewardId);
-    rewardBasedVideo->OnAdLoaded.AddListener([this] { HandleRewardBasedVideoLoaded(); });
-    rewardBasedVideo->OnAdFailedToLoad.AddListener(
-        [this](const std::string& reason) { HandleRewardBasedVideoFailedToLoad(reason); });
-    rewardBasedVideo->OnAdOpening.AddListener([this] { HandleRewardBasedVideoOpened(); });
-    rewardBasedVideo->OnUserEarnedReward.AddListener(
-        [this](const platform::Reward&) { HandleRewardBasedVideoRewarded(); });
-    rewardBasedVideo->OnAdClosed.AddListener([this] { HandleRewardBasedVideoClosed(); });
+    rewardBasedVideo = CreateVideo(*advertising, ANDROIDrewardId, *this);
     if (!rewardBasedVideo->IsLoaded())
         RequestRewardBasedVideo();
     else

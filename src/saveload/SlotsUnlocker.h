@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "model/RewardedVideoHandler.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,7 +30,7 @@ class MenuController;
 // stored as "LastRewardedTime"); while that wait runs and the next video is ready, its label counts the
 // seconds down. The scene puts it on an object that stays active and sets its fields; the button calls
 // OnClick.
-class SlotsUnlocker : public engine::ComponentOf<SlotsUnlocker> {
+class SlotsUnlocker : public engine::ComponentOf<SlotsUnlocker>, private model::RewardedVideoHandler {
 public:
     static constexpr int cooldownSeconds = 60;
 
@@ -67,11 +68,11 @@ private:
     void RequestRewardBasedVideo();
     // The device's clock in whole seconds since 1970-01-01 UTC.
     int UnixTime();
-    void HandleRewardBasedVideoLoaded();
-    void HandleRewardBasedVideoFailedToLoad(const std::string& reason);
-    void HandleRewardBasedVideoOpened();
-    void HandleRewardBasedVideoRewarded();
-    void HandleRewardBasedVideoClosed();
+    void HandleRewardBasedVideoLoaded() override;
+    void HandleRewardBasedVideoFailedToLoad(const std::string& reason) override;
+    void HandleRewardBasedVideoOpened() override;
+    void HandleRewardBasedVideoRewarded() override;
+    void HandleRewardBasedVideoClosed() override;
     void ShowSecondsLeft(int64_t seconds);
 
     Look look = Look::Unset;

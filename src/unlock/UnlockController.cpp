@@ -5,7 +5,6 @@
 #include "localization/Local.h"
 #include "model/AdRequestBuilder.h"
 #include "model/Layers.h"
-#include "platform/services/AdvertisingSdk.h"
 #include "platform/services/RewardedVideoAd.h"
 
 namespace unlock {
@@ -45,14 +44,7 @@ void UnlockController::Init() {
     }
     if (advertising) {
         // The Android unit serves every platform.
-        rewardBasedVideo = advertising->CreateRewardedVideo(ANDROIDrewardId);
-        rewardBasedVideo->OnAdLoaded.AddListener([this] { HandleRewardBasedVideoLoaded(); });
-        rewardBasedVideo->OnAdFailedToLoad.AddListener(
-            [this](const std::string& reason) { HandleRewardBasedVideoFailedToLoad(reason); });
-        rewardBasedVideo->OnAdOpening.AddListener([this] { HandleRewardBasedVideoOpened(); });
-        rewardBasedVideo->OnUserEarnedReward.AddListener(
-            [this](const platform::Reward&) { HandleRewardBasedVideoRewarded(); });
-        rewardBasedVideo->OnAdClosed.AddListener([this] { HandleRewardBasedVideoClosed(); });
+        rewardBasedVideo = CreateVideo(*advertising, ANDROIDrewardId, *this);
         RequestRewardBasedVideo();
         if (rewardBasedVideo->IsLoaded())
             SwitchToRewarded();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "localization/Keys.h"
+#include "model/RewardedVideoHandler.h"
 
 #include <memory>
 #include <string>
@@ -26,7 +27,7 @@ namespace unlock {
 // when one is loaded and otherwise starts the memory game; an earned reward or a won game unlocks every
 // part of every layer for good through the hub. The scene sets its fields; the panel's button calls
 // StartUnlockProcess and the game reports its result here.
-class UnlockController : public engine::ComponentOf<UnlockController> {
+class UnlockController : public engine::ComponentOf<UnlockController>, private model::RewardedVideoHandler {
 public:
     model::Layers* Layers = nullptr;
     engine::GameObject* Button = nullptr;
@@ -61,11 +62,11 @@ private:
     void SwitchToGame();
     void SwitchToRewarded();
     void RequestRewardBasedVideo();
-    void HandleRewardBasedVideoLoaded();
-    void HandleRewardBasedVideoFailedToLoad(const std::string& reason);
-    void HandleRewardBasedVideoOpened();
-    void HandleRewardBasedVideoRewarded();
-    void HandleRewardBasedVideoClosed();
+    void HandleRewardBasedVideoLoaded() override;
+    void HandleRewardBasedVideoFailedToLoad(const std::string& reason) override;
+    void HandleRewardBasedVideoOpened() override;
+    void HandleRewardBasedVideoRewarded() override;
+    void HandleRewardBasedVideoClosed() override;
     void SetMessage(localization::Keys key);
 };
 
