@@ -13,6 +13,7 @@
 #include "saveload/SlotsUnlocker.h"
 #include "scene/InterfaceArt.h"
 #include "scene/MenuPanelBuilder.h"
+#include "scene/PictogramButton.h"
 #include "scene/SceneText.h"
 #include "ui/Theme.h"
 
@@ -78,18 +79,14 @@ void BuildMoreSlots(engine::Engine& engine, GameObject& sceneRoot, GameObject& p
     more.Transform().SetPivot({0.5f, 0});
     more.Transform().SetAnchoredPosition({0, viewInset});
     more.Transform().SetSizeDelta({moreSlotsWidth, moreSlotsHeight});
-    unlocker.MoreSlots =
-        &Widgets::MakeButton(more, art.Get("button"), ui::Theme::Border(), [&unlocker] { unlocker.OnClick(); });
-    GameObject& icon = engine.CreateObject("Glyph", &more);
-    icon.Transform().SetAnchors({0, 0.5f}, {0, 0.5f});
-    icon.Transform().SetPivot({0, 0.5f});
-    icon.Transform().SetAnchoredPosition({32, 4});
-    icon.Transform().SetSizeDelta({84, 84});
-    Widgets::AddImage(icon, art.Get("icon_video"), ui::Theme::ButtonText()).SetPreserveAspect(true);
-    engine::Label& text = Widgets::FillingLabel(more, "MoreSlotsText", "", SceneText::Style(44));
-    text.Transform().SetOffsetMin({136, 20});
-    text.Transform().SetOffsetMax({-32, -16});
-    text.SetBold(true);
+    PictogramButtonLook look{.color = ui::Theme::Border(),
+                             .pictogram = "video",
+                             .iconSide = 84,
+                             .iconInset = 32,
+                             .fontSize = 44,
+                             .captionName = "MoreSlotsText"};
+    engine::Label& text = PictogramButton::Build(more, art, look, [&unlocker] { unlocker.OnClick(); });
+    unlocker.MoreSlots = more.GetComponent<engine::Button>();
     unlocker.MoreSlotsText = &text;
 }
 

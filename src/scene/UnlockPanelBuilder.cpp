@@ -7,6 +7,7 @@
 #include "engine/gui/kit/ModalPanel.h"
 #include "model/Layers.h"
 #include "scene/InterfaceArt.h"
+#include "scene/PictogramButton.h"
 #include "scene/SceneText.h"
 #include "ui/Theme.h"
 #include "unlock/UnlockController.h"
@@ -64,17 +65,9 @@ GameObject& BuildUnlockButton(engine::Engine& engine, GameObject& holder, Interf
     button.Transform().SetPivot({1, 1});
     button.Transform().SetAnchoredPosition({-24, -24});
     button.Transform().SetSizeDelta(unlockButtonSize);
-    Widgets::MakeButton(button, art.Get("button"), engine::Color::White(), [&panel] { panel.SetActive(true); });
-    GameObject& icon = engine.CreateObject("Glyph", &button);
-    icon.Transform().SetAnchors({0, 0.5f}, {0, 0.5f});
-    icon.Transform().SetPivot({0, 0.5f});
-    icon.Transform().SetAnchoredPosition({28, 4});
-    icon.Transform().SetSizeDelta({80, 80});
-    Widgets::AddImage(icon, art.Get("icon_lock"), ui::Theme::ButtonText()).SetPreserveAspect(true);
-    engine::Label& text = SceneText::AddLabel(button, "", 38);
-    text.Transform().SetOffsetMin({120, 20});
-    text.Transform().SetOffsetMax({-24, -16});
-    text.SetBold(true);
+    engine::Label& text =
+        PictogramButton::Build(button, art, {.pictogram = "lock", .fontSize = 38, .captionName = "ButtonText"},
+                               [&panel] { panel.SetActive(true); });
     unlock.ButtonText = &text;
     return button;
 }
