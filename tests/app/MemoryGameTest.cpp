@@ -73,9 +73,7 @@ TEST_F(Unlocking, TheCardsShowTheirFacesForFourSecondsWhileTheTimerStaysAtSixty)
 TEST_F(Unlocking, ALoneCardTurnsDownAfterThreeSeconds) {
     Start();
     Wait(1.1);
-    OpenGame();
-    MemorisePairs();
-    Wait(dealSeconds - revealSeconds);
+    StartPlaying();
     Tap("Card5");
     EXPECT_TRUE(FaceUp(5));
     Wait(2.9);
@@ -88,9 +86,7 @@ TEST_F(Unlocking, ALoneCardTurnsDownAfterThreeSeconds) {
 TEST_F(Unlocking, AMismatchShowsForATenthOfASecondAndTheSameCardTwiceIsAMiss) {
     Start();
     Wait(1.1);
-    OpenGame();
-    auto pairs = MemorisePairs();
-    Wait(dealSeconds - revealSeconds);
+    auto pairs = StartPlaying();
     auto [first, second] = AMismatch(pairs);
     Tap(CardName(first));
     Tap(CardName(second));
@@ -136,9 +132,7 @@ TEST_F(Unlocking, FindingEveryPairInTimeUnlocksEverythingHalfASecondLater) {
 TEST_F(Unlocking, RunningOutOfTimeLosesOpensTheOfferAgainAndAsksForAnInterstitial) {
     Start({.sceneValues = {"MemoryGameController.partTime=5"}});
     Wait(1.1);
-    OpenGame();
-    auto pairs = MemorisePairs();
-    Wait(dealSeconds - revealSeconds);
+    auto pairs = StartPlaying();
     TapPair(pairs[0]);
     while (Game().partTime - Game().time >= 1)
         app->Script().Frames(1);
@@ -162,9 +156,7 @@ TEST_F(Unlocking, RunningOutOfTimeLosesOpensTheOfferAgainAndAsksForAnInterstitia
 TEST_F(Unlocking, TheLastPairRemovedWhenTheTimeRunsOutLoses) {
     Start({.sceneValues = {"MemoryGameController.partTime=5"}});
     Wait(1.1);
-    OpenGame();
-    auto pairs = MemorisePairs();
-    Wait(dealSeconds - revealSeconds);
+    auto pairs = StartPlaying();
     for (size_t pair = 0; pair + 1 < pairs.size(); ++pair)
         TapPair(pairs[pair]);
     auto waitUntilLeft = [this](float seconds) {
@@ -189,9 +181,7 @@ TEST_F(Unlocking, TheLastPairRemovedWhenTheTimeRunsOutLoses) {
 TEST_F(Unlocking, HidingTheGameEndsItWithoutAResultAndTheNextGameStartsAfresh) {
     Start({.sceneValues = {"MemoryGameController.partTime=5"}});
     Wait(1.1);
-    OpenGame();
-    auto pairs = MemorisePairs();
-    Wait(dealSeconds - revealSeconds);
+    auto pairs = StartPlaying();
     Tap(CardName(pairs[0].first));
     Run("key escape");
     EXPECT_FALSE(Shown("MiniGame")) << "back hides the game first";
@@ -207,7 +197,7 @@ TEST_F(Unlocking, HidingTheGameEndsItWithoutAResultAndTheNextGameStartsAfresh) {
     EXPECT_EQ(Game().selectedTimer, 0);
     for (size_t card = 0; card < cardCount; ++card)
         EXPECT_TRUE(OnTheBoard(card)) << card;
-    auto again = MemorisePairs();
+    MemorisePairs();
     Wait(dealSeconds - revealSeconds);
     Tap("CloseMiniGame");
     EXPECT_FALSE(Shown("MiniGame"));

@@ -127,13 +127,18 @@ protected:
         Tap(CardName(pair.second));
         Wait(0.15);
     }
-    // Opens the game, remembers the board, waits for the play and finds every pair.
-    void PlayToWin() {
+    // Opens the game, remembers the board and waits until the cards are turned down and the play begins;
+    // returns the pairs remembered.
+    std::vector<std::pair<size_t, size_t>> StartPlaying() {
         OpenGame();
         auto pairs = MemorisePairs();
         Wait(dealSeconds - revealSeconds);
-        ASSERT_TRUE(Game().gameStarted);
-        for (const auto& pair : pairs)
+        EXPECT_TRUE(Game().gameStarted);
+        return pairs;
+    }
+    // Starts playing and finds every pair.
+    void PlayToWin() {
+        for (const auto& pair : StartPlaying())
             TapPair(pair);
     }
 
