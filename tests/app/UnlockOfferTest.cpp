@@ -97,6 +97,7 @@ TEST_F(Unlocking, WithALoadedVideoTheOfferPlaysItAndARewardUnlocksEverythingForG
     ExpectEveryPartUnlocked();
     ExpectNoLockedCell();
     EXPECT_FALSE(Shown("UnlockController")) << "the unlock holds on the next start";
+    EXPECT_NE(Offer().rewardBasedVideo, nullptr) << "the hidden offer still makes its video";
 }
 
 TEST_F(Unlocking, AVideoClosedBeforeItsRewardOpensTheOfferAgainWithTheGame) {
