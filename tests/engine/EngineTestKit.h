@@ -163,7 +163,9 @@ class FakeLocalClock : public engine::LocalClock {
 public:
     std::tm local{};
     std::time_t asked = 0;
+    std::time_t now = 0;
 
+    std::time_t Now() override { return now; }
     std::tm LocalTime(std::time_t moment) override {
         asked = moment;
         return local;

@@ -1,8 +1,10 @@
 #include "platform/headless/HeadlessDisplay.h"
+#include "platform/headless/HeadlessLocalClock.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -240,6 +242,24 @@ TEST(HeadlessDisplay, RectanglesMeetingAtAFractionalEdgeLeaveNoGap) {
         ExpectPixel(*picture, x, 5, {255, 0, 0, 255});
     ExpectPixel(*picture, 2, 5, kBlue);
     ExpectPixel(*picture, 27, 5, kBlue);
+}
+
+// The headless device clock starts at the real time and then counts the simulated frames, not the real
+// time they take: a minute of frames is a minute on the clock, however fast it ran.
+TEST(HeadlessLocalClock, RunsWithTheSimulatedFrames) {
+    HeadlessDisplay display({8, 8, 160});
+    std::time_t before = std::time(nullptr);
+    HeadlessLocalClock clock(display);
+    std::time_t start = clock.Now();
+    EXPECT_GE(start, before);
+    EXPECT_LE(start, std::time(nullptr));
+    for (int frame = 0; frame < 59; ++frame)
+        display.NextFrameSeconds();
+    EXPECT_EQ(clock.Now(), start) << "59 frames are less than a second";
+    for (int frame = 0; frame < 60 * 60 + 1; ++frame)
+        display.NextFrameSeconds();
+    EXPECT_EQ(clock.Now(), start + 61);
+    EXPECT_DOUBLE_EQ(display.SimulatedSeconds(), 61);
 }
 
 } // namespace

@@ -45,18 +45,21 @@ void Label::Render(const Rendered& wanted, float boxWidth) const {
     request.wrapWidth = wanted.wrapWidth;
     request.lineSpacing = wanted.lineSpacing;
     request.pixelSize = wanted.pixelSize;
+    overflowed = false;
     if (bestFit) {
+        auto fits = [&] {
+            Vec2 size = rasterizer.Measure(request);
+            return size.x <= boxWidth + 0.5f && size.y <= wanted.boxHeight + 0.5f;
+        };
         // The largest whole pixel size from the wanted one down to the minimum that fits the box. A word
         // too wide for the box makes a size too large: the text shrinks before a word breaks between its
-        // letters, and breaks only at the minimum.
+        // letters, and breaks only at the minimum, where it may still overflow.
         float minimum = std::max(1.0f, std::floor(wanted.pixelSize * bestFitMin / std::max(fontSize, 1.0f)));
         request.keepWordsWhole = true;
-        for (;;) {
-            Vec2 size = rasterizer.Measure(request);
-            if (size.x <= boxWidth + 0.5f && size.y <= wanted.boxHeight + 0.5f)
-                break;
+        while (!fits()) {
             if (request.pixelSize <= minimum) {
                 request.keepWordsWhole = false;
+                overflowed = !fits();
                 break;
             }
             request.pixelSize = std::max(minimum, request.pixelSize - std::max(1.0f, request.pixelSize * 0.05f));

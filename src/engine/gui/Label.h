@@ -42,6 +42,9 @@ public:
         bestFitMin = minSize;
     }
     void SetLineSpacing(float spacing) { lineSpacing = spacing; }
+    // True when the text drawn last did not fit the rectangle even at the smallest best-fit size; always
+    // false without best fit. Valid once the label has been drawn with its current text and size.
+    bool Overflowed() const { return overflowed; }
 
     void AppendDrawCommands(DrawContext& context) const override;
 
@@ -71,6 +74,7 @@ private:
     float bestFitMin = 10;
     float lineSpacing = 1;
     mutable Rendered rendered;
+    mutable bool overflowed = false;
 };
 
 } // namespace engine

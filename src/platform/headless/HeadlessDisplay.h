@@ -2,6 +2,7 @@
 
 #include "engine/backend/Display.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -36,8 +37,14 @@ public:
     std::shared_ptr<engine::Texture> ReadPixels(engine::RectInt area) override;
     void Present() override {}
 
-    double NextFrameSeconds() override { return 1.0 / 60; }
+    double NextFrameSeconds() override {
+        ++frames;
+        return 1.0 / framesPerSecond;
+    }
     void SetTextInput(bool) override {}
+
+    // The simulated time that the frames so far stand for; exact on every whole second.
+    double SimulatedSeconds() const { return static_cast<double>(frames) / framesPerSecond; }
 
 private:
     struct SurfaceDeleter {
@@ -46,7 +53,10 @@ private:
     // A canvas of the screen's size with its software renderer; the previous one goes first.
     void CreateCanvas();
 
+    static constexpr int framesPerSecond = 60;
+
     engine::ScreenMetrics metrics;
+    uint64_t frames = 0;
     engine::DrawList lastFrame;
     bool lastFrameRasterised = false;
     std::vector<engine::InputEvent> pendingEvents;
