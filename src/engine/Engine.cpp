@@ -32,13 +32,27 @@ void Engine::HandleEvents() {
     injected.clear();
     for (const InputEvent& event : pending) {
         switch (event.type) {
-        case InputEvent::Type::KeyDown: input.PressKey(event.key); break;
-        case InputEvent::Type::TextInput: input.Type(event.text); break;
-        case InputEvent::Type::Resize: screen.Refresh(); break;
-        case InputEvent::Type::Pause: scene->CallPause(true); break;
-        case InputEvent::Type::Resume: scene->CallPause(false); break;
-        case InputEvent::Type::Quit: application.Quit(); break;
-        default: events->Handle(event); break;
+        case InputEvent::Type::KeyDown:
+            input.PressKey(event.key);
+            break;
+        case InputEvent::Type::TextInput:
+            input.Type(event.text);
+            break;
+        case InputEvent::Type::Resize:
+            screen.Refresh();
+            break;
+        case InputEvent::Type::Pause:
+            scene->CallPause(true);
+            break;
+        case InputEvent::Type::Resume:
+            scene->CallPause(false);
+            break;
+        case InputEvent::Type::Quit:
+            application.Quit();
+            break;
+        default:
+            events->Handle(event);
+            break;
         }
     }
 }
@@ -67,6 +81,7 @@ void Engine::RunFrame() {
     tasks.ResumeEndOfFrame();
     screen.WritePendingCaptures();
     display.Present();
+    ++presentedFrames;
 
     scene->FlushDestroys();
     input.EndFrame();

@@ -6,8 +6,8 @@
 #include "engine/app/Screen.h"
 #include "engine/app/Time.h"
 #include "engine/gui/DrawList.h"
-#include "engine/input/InputEvent.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneGraph.h"
@@ -75,6 +75,8 @@ public:
     bool IsShutDown() const { return shutDown; }
 
     const DrawList& LastFrame() const { return lastFrame; }
+    // The frames shown on the display since the start (each one drawn and presented).
+    uint64_t PresentedFrameCount() const { return presentedFrames; }
 
     SceneGraph& Scene() { return *scene; }
     TaskScheduler& Tasks() { return tasks; }
@@ -112,6 +114,7 @@ private:
     std::unique_ptr<EventSystem> events;
     std::vector<InputEvent> injected;
     DrawList lastFrame;
+    uint64_t presentedFrames = 0;
     bool shutDown = false;
 };
 

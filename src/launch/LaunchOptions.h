@@ -38,6 +38,8 @@ struct LaunchOptions {
     std::string logFile;
     bool echoLog = true; // the debug log also goes to standard output
     std::string scriptFile;
+    // Once a second of engine time, the main loop prints the frames run and presented so far.
+    bool frameStats = false;
     bool helpRequested = false;
 
     // Reads the arguments after the program name; throws OptionError.
