@@ -14,11 +14,13 @@
 // goes with it: the default avatar is on screen. The benchmarks drive it as a person would.
 class ShippedApp {
 public:
-    explicit ShippedApp(const std::string& name) {
+    // `timing` is the headless display's clock: the real one to measure frames as a window sees them.
+    explicit ShippedApp(const std::string& name, engine::FrameTiming timing = engine::FrameTiming::Simulated) {
         std::random_device seed;
         folder = std::filesystem::temp_directory_path() / ("avatar-bench-" + name + "-" + std::to_string(seed()));
         launch::LaunchOptions options;
         options.headless = true;
+        options.headlessTiming = timing;
         options.assetsFolder = AVATAR_ASSETS_DIR;
         options.dataFolder = folder / "data";
         options.galleryFolder = folder / "gallery";

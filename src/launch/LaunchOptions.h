@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/Application.h"
+#include "engine/backend/Display.h"
 #include "platform/services/GalleryAccessStatus.h"
 
 #include <cstdint>
@@ -22,6 +23,8 @@ public:
 // main.cpp parses them; tests fill them in directly.
 struct LaunchOptions {
     bool headless = false;
+    // Headless frames follow the simulated clock; a benchmark may ask for the real one.
+    engine::FrameTiming headlessTiming = engine::FrameTiming::Simulated;
     int screenWidth = 1080;
     int screenHeight = 1920;
     float screenDpi = 480;

@@ -58,7 +58,7 @@ PlatformBackends CreatePlatformBackends(const LaunchOptions& options) {
     backends.localClock = std::make_unique<platform::posix::PosixLocalClock>();
     engine::ScreenMetrics metrics{options.screenWidth, options.screenHeight, options.screenDpi};
     if (options.headless)
-        backends.display = std::make_unique<platform::headless::HeadlessDisplay>(metrics);
+        backends.display = std::make_unique<platform::headless::HeadlessDisplay>(metrics, options.headlessTiming);
     else
         backends.display = std::make_unique<platform::sdl::SdlDisplay>(metrics, "Avatar Maker");
     backends.text = std::make_unique<platform::sdl::SdlTextRasterizer>(FontsFor(options));

@@ -39,6 +39,7 @@ public:
     }
     void Present() override {}
     double NextFrameSeconds() override { return 1.0 / 60.0; }
+    engine::FrameTiming Timing() const override { return engine::FrameTiming::Simulated; }
     void SetTextInput(bool active) override { textInput = active; }
     bool textInput = false;
 };
@@ -84,7 +85,8 @@ class TemporaryFolder {
 public:
     TemporaryFolder() {
         std::random_device seed;
-        path = std::filesystem::temp_directory_path() / ("avatar-test-" + std::to_string(seed()) + std::to_string(seed()));
+        path =
+            std::filesystem::temp_directory_path() / ("avatar-test-" + std::to_string(seed()) + std::to_string(seed()));
         std::filesystem::create_directories(path);
     }
     ~TemporaryFolder() {

@@ -16,6 +16,10 @@ struct ScreenMetrics {
     float dpi = 160;
 };
 
+// How a display's frames pass. A simulated clock makes every frame exactly 1/60 s however long it took,
+// so that runs are deterministic (tests, scripts); the real clock is a window's.
+enum class FrameTiming { Simulated, RealTime };
+
 // What the engine needs of a screen: its events, its size, drawing a frame, reading the drawn pixels and
 // the length of the next frame. A window backend and a headless backend fill it in.
 class Display {
@@ -37,6 +41,7 @@ public:
     // Seconds the frame about to run stands for: the real time since the last frame for a window,
     // exactly 1/60 headless.
     virtual double NextFrameSeconds() = 0;
+    virtual FrameTiming Timing() const = 0;
     // Starts or stops text entry (an on-screen keyboard where there is one).
     virtual void SetTextInput(bool active) = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/backend/Display.h"
-#include "platform/sdl/FrameClock.h"
+#include "platform/FrameClock.h"
 #include "platform/sdl/SdlInputTranslator.h"
 #include "platform/sdl/WindowScaling.h"
 
@@ -55,6 +55,7 @@ public:
 
     // The real time since the previous call, at most FrameClock::kLongestFrame.
     double NextFrameSeconds() override;
+    engine::FrameTiming Timing() const override { return engine::FrameTiming::RealTime; }
     void SetTextInput(bool active) override;
 
     SDL_Window* Window() const { return window.get(); }
