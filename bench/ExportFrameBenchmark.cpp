@@ -8,6 +8,7 @@
 //     taskset -c 0 build/bench/ExportFrameBenchmark [benchmark options]
 
 #include "ShippedApp.h"
+#include "SummaryReporter.h"
 
 #include "export/TransparencyCapture.h"
 
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -124,37 +126,18 @@ void ExportLongestFrame(benchmark::State& state) {
 
 BENCHMARK(ExportLongestFrame)->Unit(benchmark::kSecond)->Iterations(1);
 
-// The console report, then the longest frame of all runs against the target.
-class TargetReporter : public benchmark::ConsoleReporter {
-public:
-    double longest = -1;
-    double progress = 0;
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration)
-                continue;
-            if (auto found = run.counters.find("longest_frame_ms");
-                found != run.counters.end() && found->second > longest) {
-                longest = found->second;
-                progress = run.counters.at("progress_at_longest");
-            }
-        }
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     std::printf("Running on CPUs %s\n", AllowedCpus().c_str());
-    TargetReporter reporter;
+    SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.longest >= 0)
+    std::optional<double> longest = reporter.Counter("ExportLongestFrame", "longest_frame_ms");
+    std::optional<double> progress = reporter.Counter("ExportLongestFrame", "progress_at_longest");
+    if (longest && progress)
         std::printf("\nLongest frame during an export: %.1f ms, after progress %.2f (target <= %.1f ms: %s)\n",
-                    reporter.longest, reporter.progress, kTargetMilliseconds,
-                    reporter.longest <= kTargetMilliseconds ? "met" : "missed");
+                    *longest, *progress, kTargetMilliseconds, *longest <= kTargetMilliseconds ? "met" : "missed");
     benchmark::Shutdown();
     return 0;
 }

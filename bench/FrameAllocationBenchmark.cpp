@@ -8,6 +8,7 @@
 // Usage: FrameAllocationBenchmark [benchmark options]
 
 #include "ShippedApp.h"
+#include "SummaryReporter.h"
 
 #include "engine/gui/ScrollRect.h"
 #include "ui/ColorPicker.h"
@@ -19,8 +20,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <new>
+#include <optional>
 #include <string>
 
 namespace {
@@ -171,31 +172,11 @@ BENCHMARK(IdleFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GridScrollFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PaletteDragFrame)->Unit(benchmark::kMicrosecond);
 
-// The console report, then each benchmark's mean allocations per frame against its target.
-class TargetReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> perFrame;
-    std::map<std::string, double> most;
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration)
-                continue;
-            const std::string name = run.run_name.function_name;
-            if (auto found = run.counters.find("allocs/frame"); found != run.counters.end())
-                perFrame[name] = std::max(perFrame[name], double(found->second));
-            if (auto found = run.counters.find("most_in_a_frame"); found != run.counters.end())
-                most[name] = std::max(most[name], double(found->second));
-        }
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    TargetReporter reporter;
+    SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     struct Target {
         const char* name;
@@ -205,12 +186,12 @@ int main(int argc, char** argv) {
     // A frame meets its target when even the busiest frame measured does.
     std::printf("\nHeap allocations per frame after warm-up:\n");
     for (const Target& target : targets) {
-        auto found = reporter.perFrame.find(target.name);
-        if (found == reporter.perFrame.end())
+        std::optional<double> perFrame = reporter.Counter(target.name, "allocs/frame");
+        std::optional<double> most = reporter.Counter(target.name, "most_in_a_frame");
+        if (!perFrame || !most)
             continue;
-        std::printf("  %-17s %6.2f per frame, at most %3.0f in one (target <= %.0f: %s)\n", target.name, found->second,
-                    reporter.most[target.name], target.limit,
-                    reporter.most[target.name] <= target.limit ? "met" : "missed");
+        std::printf("  %-17s %6.2f per frame, at most %3.0f in one (target <= %.0f: %s)\n", target.name, *perFrame,
+                    *most, target.limit, *most <= target.limit ? "met" : "missed");
     }
     benchmark::Shutdown();
     return 0;
