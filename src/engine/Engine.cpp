@@ -26,11 +26,12 @@ GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent, 
 }
 
 void Engine::HandleEvents() {
-    std::vector<InputEvent> pending;
-    display.PollEvents(pending);
-    pending.insert(pending.end(), std::make_move_iterator(injected.begin()), std::make_move_iterator(injected.end()));
+    frameEvents.clear();
+    display.PollEvents(frameEvents);
+    frameEvents.insert(frameEvents.end(), std::make_move_iterator(injected.begin()),
+                       std::make_move_iterator(injected.end()));
     injected.clear();
-    for (const InputEvent& event : pending) {
+    for (const InputEvent& event : frameEvents) {
         switch (event.type) {
         case InputEvent::Type::KeyDown:
             input.PressKey(event.key);
@@ -40,6 +41,10 @@ void Engine::HandleEvents() {
             break;
         case InputEvent::Type::Resize:
             screen.Refresh();
+            RequestRedraw();
+            break;
+        case InputEvent::Type::Expose:
+            RequestRedraw();
             break;
         case InputEvent::Type::Pause:
             scene->CallPause(true);
@@ -63,7 +68,8 @@ void Engine::RunFrame() {
     int fixedSteps = time.Advance(display.NextFrameSeconds());
     tasks.SetClock(time.Now(), time.FrameCount());
 
-    screen.Refresh();
+    if (screen.Refresh())
+        RequestRedraw();
     UpdateCanvases(*scene);
     HandleEvents();
     for (int i = 0; i < fixedSteps; ++i)
@@ -75,13 +81,19 @@ void Engine::RunFrame() {
 
     UpdateCanvases(*scene);
     RunLayoutPass(*scene);
-    lastFrame = BuildDrawList(*scene, screen);
-    display.Draw(lastFrame);
+    bool draw = redraw.Due(lastFrame);
+    if (draw) {
+        BuildDrawList(*scene, screen, lastFrame);
+        display.Draw(lastFrame);
+        redraw.Drawn(lastFrame);
+    }
     scene->CallOverlays();
     tasks.ResumeEndOfFrame();
     screen.WritePendingCaptures();
-    display.Present();
-    ++presentedFrames;
+    if (draw) {
+        display.Present();
+        ++presentedFrames;
+    }
 
     scene->FlushDestroys();
     input.EndFrame();

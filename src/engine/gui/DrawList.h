@@ -18,6 +18,7 @@ struct DrawCommand {
     Rect destination;
     Color color = Color::White();
     RectInt clip;
+    bool operator==(const DrawCommand&) const = default;
 };
 
 // Everything one frame draws, back to front, over the clear colour.
@@ -26,6 +27,7 @@ struct DrawList {
     int height = 0;
     Color clearColor = Color::Black();
     std::vector<DrawCommand> commands;
+    bool operator==(const DrawList&) const = default;
 };
 
 } // namespace engine

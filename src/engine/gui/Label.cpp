@@ -36,10 +36,10 @@ float HorizontalFraction(TextAlign align) {
 
 } // namespace
 
-void Label::Render(const Rendered& wanted, float boxWidth) const {
+void Label::Render(const Layout& wanted, float boxWidth) const {
     TextRasterizer& rasterizer = GetEngine().Text();
     TextRequest request;
-    request.text = wanted.text;
+    request.text = text;
     request.bold = wanted.bold;
     request.align = HorizontalOf(wanted.alignment);
     request.wrapWidth = wanted.wrapWidth;
@@ -56,7 +56,8 @@ void Label::Render(const Rendered& wanted, float boxWidth) const {
         }
     }
     TextImage image = rasterizer.Render(request);
-    rendered = wanted;
+    rendered.text = text;
+    rendered.layout = wanted;
     rendered.texture.reset();
     if (image.width <= 0 || image.height <= 0)
         return;
@@ -80,15 +81,14 @@ void Label::AppendDrawCommands(DrawContext& context) const {
     float pixelSize = std::round(fontSize * std::abs(context.mapping.scale.y));
     if (pixelSize < 1 || box.width <= 0)
         return;
-    Rendered wanted;
-    wanted.text = text;
+    Layout wanted;
     wanted.pixelSize = pixelSize;
     wanted.wrapWidth = wrap ? std::floor(box.width) : 0;
     wanted.boxHeight = bestFit ? std::floor(box.height) : 0;
     wanted.bold = bold;
     wanted.alignment = alignment;
     wanted.lineSpacing = lineSpacing;
-    if (!(wanted == rendered))
+    if (!(wanted == rendered.layout && text == rendered.text))
         Render(wanted, std::floor(box.width));
     if (!rendered.texture)
         return;

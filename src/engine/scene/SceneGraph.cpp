@@ -1,5 +1,6 @@
 #include "engine/scene/SceneGraph.h"
 
+#include "engine/Engine.h"
 #include "engine/app/DebugLog.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Component.h"
@@ -9,8 +10,7 @@
 
 namespace engine {
 
-SceneGraph::SceneGraph(Engine& engine, DebugLog& log, TaskScheduler& tasks)
-    : engine(engine), log(log), tasks(tasks) {}
+SceneGraph::SceneGraph(Engine& engine, DebugLog& log, TaskScheduler& tasks) : engine(engine), log(log), tasks(tasks) {}
 
 SceneGraph::~SceneGraph() { DestroyAll(); }
 
@@ -65,6 +65,8 @@ void SceneGraph::Adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
     else
         roots.push_back(std::move(object));
     Cascade(ref);
+    if (ref.activeInHierarchy)
+        engine.RequestRedraw();
 }
 
 std::unique_ptr<GameObject> SceneGraph::Detach(GameObject& object) {
@@ -80,14 +82,19 @@ void SceneGraph::Reparent(GameObject& object, GameObject* newParent) {
     for (GameObject* p = newParent; p; p = p->parent)
         if (p == &object)
             throw std::logic_error("an object cannot become a child of itself or of its descendants");
+    if (object.activeInHierarchy)
+        engine.RequestRedraw();
     Adopt(Detach(object), newParent);
 }
 
 void SceneGraph::SetActive(GameObject& object, bool active) {
     if (object.activeSelf == active)
         return;
+    bool wasShown = object.activeInHierarchy;
     object.activeSelf = active;
     Cascade(object);
+    if (object.activeInHierarchy != wasShown)
+        engine.RequestRedraw();
 }
 
 // Brings the active-in-hierarchy flags of the subtree up to date and runs the hooks that the changes call for.
@@ -133,6 +140,8 @@ void SceneGraph::SetComponentEnabled(Component& component, bool enabled) {
     if (component.enabled == enabled)
         return;
     component.enabled = enabled;
+    if (component.owner->activeInHierarchy)
+        engine.RequestRedraw();
     if (enabled)
         Activate(component);
     else
@@ -181,10 +190,18 @@ void SceneGraph::CallFirstFrames() {
         }
 }
 
-void SceneGraph::CallFrames() { ForEachStarted("OnFrame", [](Component& c) { c.OnFrame(); }); }
-void SceneGraph::CallFixedSteps() { ForEachStarted("OnFixedStep", [](Component& c) { c.OnFixedStep(); }); }
-void SceneGraph::CallAfterFrames() { ForEachStarted("OnAfterFrame", [](Component& c) { c.OnAfterFrame(); }); }
-void SceneGraph::CallOverlays() { ForEachStarted("OnOverlay", [](Component& c) { c.OnOverlay(); }); }
+void SceneGraph::CallFrames() {
+    ForEachStarted("OnFrame", [](Component& c) { c.OnFrame(); });
+}
+void SceneGraph::CallFixedSteps() {
+    ForEachStarted("OnFixedStep", [](Component& c) { c.OnFixedStep(); });
+}
+void SceneGraph::CallAfterFrames() {
+    ForEachStarted("OnAfterFrame", [](Component& c) { c.OnAfterFrame(); });
+}
+void SceneGraph::CallOverlays() {
+    ForEachStarted("OnOverlay", [](Component& c) { c.OnOverlay(); });
+}
 
 void SceneGraph::CallPause(bool paused) {
     std::vector<Component*> snapshot(ordered.begin(), ordered.end());
@@ -197,6 +214,8 @@ void SceneGraph::Destroy(GameObject& object) {
     if (object.destroyed)
         return;
     object.destroyed = true;
+    if (object.activeInHierarchy)
+        engine.RequestRedraw();
     pendingDestroys.push_back(&object);
 }
 
