@@ -148,18 +148,44 @@ void SceneGraph::SetComponentEnabled(Component& component, bool enabled) {
         Deactivate(component);
 }
 
-void SceneGraph::Register(Component& component) {
+void SceneGraph::Place(Component& component) {
     auto at = std::upper_bound(ordered.begin(), ordered.end(), component.executionOrder,
                                [](int order, Component* c) { return c && order < c->executionOrder; });
     ordered.insert(at, &component);
 }
 
-void SceneGraph::Reorder(Component& component) {
-    std::erase(ordered, &component);
-    Register(component);
+void SceneGraph::Register(Component& component) {
+    if (walks > 0)
+        placesAfterWalk.push_back(&component);
+    else
+        Place(component);
 }
 
-void SceneGraph::Guard(const char* hook, Component& component, const std::function<void()>& call) {
+void SceneGraph::Reorder(Component& component) {
+    if (walks > 0) {
+        placesAfterWalk.push_back(&component);
+        return;
+    }
+    std::erase(ordered, &component);
+    Place(component);
+}
+
+template <class Visit> void SceneGraph::Walk(const Visit& visit) {
+    ++walks;
+    // By index, up to the size the walk began with: nothing is inserted or removed meanwhile.
+    for (size_t i = 0, count = ordered.size(); i < count; ++i)
+        if (Component* component = ordered[i])
+            visit(*component);
+    if (--walks > 0 || placesAfterWalk.empty())
+        return;
+    for (Component* component : placesAfterWalk) {
+        std::erase(ordered, component);
+        Place(*component);
+    }
+    placesAfterWalk.clear();
+}
+
+template <class Call> void SceneGraph::Guard(const char* hook, Component& component, const Call& call) {
     try {
         call();
     } catch (const std::exception& e) {
@@ -174,20 +200,20 @@ bool SceneGraph::IsGone(const GameObject& object) {
     return false;
 }
 
-template <class Hook> void SceneGraph::ForEachStarted(const char* name, Hook hook) {
-    std::vector<Component*> snapshot(ordered.begin(), ordered.end());
-    for (Component* component : snapshot)
-        if (component && component->started && component->IsActiveAndEnabled() && !IsGone(*component->owner))
-            Guard(name, *component, [&] { hook(*component); });
+template <class Hook> void SceneGraph::ForEachStarted(const char* name, const Hook& hook) {
+    Walk([&](Component& component) {
+        if (component.started && component.IsActiveAndEnabled() && !IsGone(*component.owner))
+            Guard(name, component, [&] { hook(component); });
+    });
 }
 
 void SceneGraph::CallFirstFrames() {
-    std::vector<Component*> snapshot(ordered.begin(), ordered.end());
-    for (Component* component : snapshot)
-        if (component && !component->started && component->IsActiveAndEnabled() && !IsGone(*component->owner)) {
-            component->started = true;
-            Guard("OnFirstFrame", *component, [&] { component->OnFirstFrame(); });
+    Walk([&](Component& component) {
+        if (!component.started && component.IsActiveAndEnabled() && !IsGone(*component.owner)) {
+            component.started = true;
+            Guard("OnFirstFrame", component, [&] { component.OnFirstFrame(); });
         }
+    });
 }
 
 void SceneGraph::CallFrames() {
@@ -204,10 +230,10 @@ void SceneGraph::CallOverlays() {
 }
 
 void SceneGraph::CallPause(bool paused) {
-    std::vector<Component*> snapshot(ordered.begin(), ordered.end());
-    for (Component* component : snapshot)
-        if (component && component->created && !IsGone(*component->owner))
-            Guard("OnPause", *component, [&] { component->OnPause(paused); });
+    Walk([&](Component& component) {
+        if (component.created && !IsGone(*component.owner))
+            Guard("OnPause", component, [&] { component.OnPause(paused); });
+    });
 }
 
 void SceneGraph::Destroy(GameObject& object) {
