@@ -80,6 +80,9 @@ private:
     std::function<void(const std::string&)> log;
     std::vector<std::unique_ptr<TaskRun>> runs;
     std::vector<DelayedCall> delayedCalls;
+    // What one phase resumes or calls, kept between frames for its storage.
+    std::vector<TaskRun*> dueRuns;
+    std::vector<DelayedCall> dueCalls;
     double now = 0;
     uint64_t frame = 0;
 };
