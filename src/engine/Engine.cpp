@@ -85,7 +85,7 @@ void Engine::RunFrame() {
     if (draw) {
         BuildDrawList(*scene, screen, lastFrame);
         display.Draw(lastFrame);
-        redraw.Drawn(lastFrame);
+        redraw.Drawn();
     }
     scene->CallOverlays();
     tasks.ResumeEndOfFrame();

@@ -166,3 +166,31 @@ TEST(Redraw, TheHeadlessScreenStillShowsTheLastDrawnFrameWhenNothingIsDrawn) {
     std::span<const uint8_t> pixel = display.ReadPixels({32, 32, 1, 1})->Bytes();
     EXPECT_EQ(std::vector<uint8_t>(pixel.begin(), pixel.end()), (std::vector<uint8_t>{255, 0, 0, 255}));
 }
+
+TEST(Redraw, ALabelDrawsANewTextInItsOwnPictureAndAClonesTextNeverShowsInItsTemplate) {
+    RedrawScene s;
+    // The k-th label picture of the last frame, in drawing order: the template's, then the clone's.
+    auto pictureOf = [&](size_t k) -> std::shared_ptr<const Texture> {
+        for (const DrawCommand& command : s.App().LastFrame().commands)
+            if (command.texture && command.texture->Name() == "label" && k-- == 0)
+                return command.texture;
+        return nullptr;
+    };
+    std::shared_ptr<const Texture> picture = pictureOf(0);
+    ASSERT_NE(picture, nullptr);
+    int templateWidth = picture->Width();
+
+    Label& clone = s.App().Instantiate(s.label, &s.scene.canvas);
+    clone.SetText("a much longer text");
+    EXPECT_TRUE(s.DrawsAfter([] {}));
+    std::shared_ptr<const Texture> clonePicture = pictureOf(1);
+    ASSERT_NE(clonePicture, nullptr);
+    EXPECT_NE(clonePicture, picture);
+    EXPECT_EQ(picture->Width(), templateWidth) << "the template's picture is its own";
+
+    uint64_t revision = picture->Revision();
+    EXPECT_TRUE(s.DrawsAfter([&] { s.label.SetText("hi"); }));
+    EXPECT_EQ(pictureOf(0), picture) << "the new text is drawn in the same picture";
+    EXPECT_GT(picture->Revision(), revision);
+    EXPECT_LT(picture->Width(), templateWidth);
+}

@@ -14,11 +14,11 @@ enum class TextAlign { Left, Center, Right };
 // One block of text to lay out: UTF-8, shaped, bidirectional, with font fallback across scripts.
 struct TextRequest {
     std::string text;
-    float pixelSize = 32;    // the font's size in screen pixels
+    float pixelSize = 32; // the font's size in screen pixels
     bool bold = false;
     TextAlign align = TextAlign::Left;
-    float wrapWidth = 0;     // lines longer than this many pixels wrap; 0 or less: no wrapping
-    float lineSpacing = 1;   // multiple of the font's line height
+    float wrapWidth = 0;   // lines longer than this many pixels wrap; 0 or less: no wrapping
+    float lineSpacing = 1; // multiple of the font's line height
 };
 
 // The laid-out block: one byte of coverage per pixel, top row first. Lines are aligned inside the
@@ -36,6 +36,9 @@ class TextRasterizer {
 public:
     virtual ~TextRasterizer() = default;
     virtual TextImage Render(const TextRequest& request) = 0;
+    // Render into `image`, whose storage a rasterizer may reuse: a label that is drawn again and again
+    // keeps one image.
+    virtual void RenderInto(const TextRequest& request, TextImage& image) { image = Render(request); }
     // The block's size in pixels, without drawing it.
     virtual Vec2 Measure(const TextRequest& request) = 0;
     // The characters of `text` (as code points) that no font of the fallback chain has a glyph for;

@@ -55,23 +55,29 @@ void Label::Render(const Layout& wanted, float boxWidth) const {
             request.pixelSize = std::max(minimum, request.pixelSize - std::max(1.0f, request.pixelSize * 0.05f));
         }
     }
-    TextImage image = rasterizer.Render(request);
+    TextImage& image = rendered.coverage;
+    rasterizer.RenderInto(request, image);
     rendered.text = text;
     rendered.layout = wanted;
-    rendered.texture.reset();
-    if (image.width <= 0 || image.height <= 0)
+    if (image.width <= 0 || image.height <= 0) {
+        rendered.texture.reset();
         return;
-    auto texture = std::make_shared<Texture>(image.width, image.height);
-    std::span<uint8_t> bytes = texture->MutableBytes();
+    }
+    // The label's own picture is drawn again in place: a label that follows a slider needs no new memory.
+    if (rendered.texture) {
+        rendered.texture->Reshape(image.width, image.height);
+    } else {
+        rendered.texture = std::make_shared<Texture>(image.width, image.height);
+        rendered.texture->SetName("label");
+    }
+    std::span<uint8_t> bytes = rendered.texture->MutableBytes();
     for (size_t i = 0; i < image.coverage.size(); ++i) {
         bytes[i * 4 + 0] = 255;
         bytes[i * 4 + 1] = 255;
         bytes[i * 4 + 2] = 255;
         bytes[i * 4 + 3] = image.coverage[i];
     }
-    texture->SetName("label");
-    texture->Apply();
-    rendered.texture = std::move(texture);
+    rendered.texture->Apply();
 }
 
 void Label::AppendDrawCommands(DrawContext& context) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backend/TextRasterizer.h"
 #include "engine/gui/Graphic.h"
 #include "engine/image/Texture.h"
 
@@ -60,11 +61,17 @@ private:
         float lineSpacing = 1;
         bool operator==(const Layout&) const = default;
     };
-    // The picture last made, and the text and layout it shows.
+    // The picture last made, and the text and layout it shows; the coverage it was made from is kept for
+    // its storage. A copy of the label (a clone) starts without them, since the picture is redrawn in
+    // place when the text changes.
     struct Rendered {
         std::string text;
         Layout layout;
         std::shared_ptr<Texture> texture;
+        TextImage coverage;
+        Rendered() = default;
+        Rendered(const Rendered&) {}
+        Rendered& operator=(const Rendered&) { return *this; }
     };
     void Render(const Layout& wanted, float boxWidth) const;
 

@@ -72,6 +72,9 @@ void BuildDrawList(SceneGraph& scene, const Screen& screen, DrawList& frame) {
             if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->Enabled())
                 graphic->AppendDrawCommands(context);
     });
+    // After every graphic has drawn: a label may have drawn its picture again while the frame was built.
+    for (DrawCommand& command : frame.commands)
+        command.textureRevision = command.texture ? command.texture->Revision() : 0;
 }
 
 void RaycastAll(SceneGraph& scene, const Screen& screen, Vec2 point, std::vector<Graphic*>& hits) {

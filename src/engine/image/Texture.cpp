@@ -196,6 +196,15 @@ void Texture::Resize(int newWidth, int newHeight) {
     Apply();
 }
 
+void Texture::Reshape(int newWidth, int newHeight) {
+    if (newWidth < 0 || newHeight < 0)
+        throw std::invalid_argument("a texture cannot have a negative size");
+    pendingFile.clear();
+    width = newWidth;
+    height = newHeight;
+    pixels.assign(static_cast<size_t>(newWidth) * static_cast<size_t>(newHeight) * 4, 0);
+}
+
 void Texture::LoadImage(std::span<const uint8_t> encoded) {
     ImageCodec::Picture picture = ImageCodec::Decode(encoded);
     pendingFile.clear();

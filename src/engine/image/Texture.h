@@ -50,11 +50,15 @@ public:
 
     // Resizes in place with bilinear filtering (the aspect ratio is not kept). Throws on a size of 0.
     void Resize(int newWidth, int newHeight);
+    // Makes the texture a picture of this size with every pixel transparent black, in the memory it has
+    // when that is large enough (a label drawing its text again); then Apply, as after any new pixels.
+    // Throws on a negative size.
+    void Reshape(int newWidth, int newHeight);
 
     // Replaces size and pixels by the decoded PNG or JPEG; throws ImageError on bad data or a picture
     // over the decode limits, leaving the texture as it was.
     void LoadImage(std::span<const uint8_t> encoded);
-    std::vector<uint8_t> EncodeToPNG() const;      // RGB without alpha when the format is RGB24
+    std::vector<uint8_t> EncodeToPNG() const; // RGB without alpha when the format is RGB24
     std::vector<uint8_t> EncodeToJPG(int quality = 90) const;
 
     // Drawing backends keep their upload of this texture here; it dies with the texture.

@@ -32,6 +32,8 @@ public:
     // The lines that fit `wrapWidth` (no wrapping when it is 0 or less). A line holds at least one
     // cluster, so a character wider than the width gets a line of its own.
     std::vector<LineRange> Wrap(float wrapWidth, const WidthOf& widthOf) const;
+    // The same into `lines` (emptied first), which keeps its storage from call to call.
+    void Wrap(float wrapWidth, const WidthOf& widthOf, std::vector<LineRange>& lines) const;
 
 private:
     size_t TrimmedEnd(size_t begin, size_t end) const;
