@@ -13,6 +13,7 @@ Engine::Engine(EngineOptions options, EngineBackends backends)
       application(options.facts, backends.system, backends.localClock, log), random(options.seed),
       resources(options.assetsFolder), settings(options.facts.dataFolder, files),
       tasks([this](const std::string& line) { log.Write(line); }),
+      deliveries([this](const std::string& line) { log.Write(line); }),
       scene(std::make_unique<SceneGraph>(*this, log, tasks)), events(std::make_unique<EventSystem>(*this)) {}
 
 Engine::~Engine() { Shutdown(); }
@@ -67,11 +68,13 @@ void Engine::RunFrame() {
         return;
     int fixedSteps = time.Advance(display.NextFrameSeconds());
     tasks.SetClock(time.Now(), time.FrameCount());
+    tasks.SetTiming(display.Timing());
 
     if (screen.Refresh())
         RequestRedraw();
     UpdateCanvases(*scene);
     HandleEvents();
+    deliveries.RunPosted();
     for (int i = 0; i < fixedSteps; ++i)
         scene->CallFixedSteps();
     scene->CallFirstFrames();

@@ -13,7 +13,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/settings/Settings.h"
+#include "engine/tasks/DeliveryQueue.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/tasks/WorkerThread.h"
 
 #include <filesystem>
 #include <memory>
@@ -46,9 +48,9 @@ struct EngineBackends {
 
 // One running engine: its scene, clock, input, resources, stored settings, screen and app facts. There
 // is no process-wide state: components reach all of it through their object, so that several engines can
-// run side by side (tests do). RunFrame runs one frame in this order: input and events; the fixed steps
-// due; first-frame calls of new components; every-frame calls; resumed tasks and delayed calls;
-// after-update calls; layout and drawing; overlay calls; end-of-frame waits; presenting; deferred
+// run side by side (tests do). RunFrame runs one frame in this order: input and events; deliveries from
+// worker threads; the fixed steps due; first-frame calls of new components; every-frame calls; resumed tasks and
+// delayed calls; after-update calls; layout and drawing; overlay calls; end-of-frame waits; presenting; deferred
 // destroys; saving changed settings. A frame in which nothing drawn has changed is neither drawn nor
 // presented: the display keeps showing the last frame, and its pixels can still be read.
 class Engine {
@@ -92,6 +94,11 @@ public:
 
     SceneGraph& Scene() { return *scene; }
     TaskScheduler& Tasks() { return tasks; }
+    // The worker thread for short work off the main thread (decoding and encoding pictures).
+    WorkerThread& Worker() { return worker; }
+    // Where worker threads hand their results to the main thread: a feature with a worker of its own
+    // builds it on these.
+    DeliveryQueue& Deliveries() { return deliveries; }
     DebugLog& Log() { return log; }
     Time& GetTime() { return time; }
     Input& GetInput() { return input; }
@@ -122,6 +129,8 @@ private:
     Resources resources;
     Settings settings;
     TaskScheduler tasks;
+    DeliveryQueue deliveries;
+    WorkerThread worker{deliveries}; // after the deliveries, which it posts to until it is joined
     std::unique_ptr<SceneGraph> scene;
     std::unique_ptr<EventSystem> events;
     std::vector<InputEvent> injected;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backend/FrameTiming.h"
 #include "engine/gui/DrawList.h"
 #include "engine/image/Texture.h"
 #include "engine/input/InputEvent.h"
@@ -15,10 +16,6 @@ struct ScreenMetrics {
     int height = 0;
     float dpi = 160;
 };
-
-// How a display's frames pass. A simulated clock makes every frame exactly 1/60 s however long it took,
-// so that runs are deterministic (tests, scripts); the real clock is a window's.
-enum class FrameTiming { Simulated, RealTime };
 
 // What the engine needs of a screen: its events, its size, drawing a frame, reading the drawn pixels and
 // the length of the next frame. A window backend and a headless backend fill it in.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backend/FrameTiming.h"
 #include "engine/tasks/Task.h"
 
 #include <cstdint>
@@ -59,6 +60,10 @@ public:
     }
     double Now() const { return now; }
     uint64_t Frame() const { return frame; }
+    // The clock the frames follow, which decides how a task waits for work on another thread
+    // (BackgroundJob).
+    void SetTiming(FrameTiming value) { timing = value; }
+    FrameTiming Timing() const { return timing; }
 
     void ResumeDue();
     void ResumeEndOfFrame();
@@ -85,6 +90,7 @@ private:
     std::vector<DelayedCall> dueCalls;
     double now = 0;
     uint64_t frame = 0;
+    FrameTiming timing = FrameTiming::Simulated;
 };
 
 } // namespace engine
