@@ -23,6 +23,8 @@ namespace engine {
 //   goes on in the same frame, so a script sees the same frames however fast the worker is.
 // To let frames pass on either clock, wait with WaitUntil{[&] { return job.Ready(); }} and then Take().
 // Dropping the job (a stopped task) lets the work finish unseen. Main thread only.
+// Under GCC 12, start the job in a statement of its own and then co_await the named job: GCC destroys
+// twice the temporaries of an awaited expression, such as a lambda with captures handed to Run.
 template <class Result> class BackgroundJob {
 public:
     // What the worker and the main thread share: written by the worker before it posts the delivery,
