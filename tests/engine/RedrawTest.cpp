@@ -163,8 +163,9 @@ TEST(Redraw, TheHeadlessScreenStillShowsTheLastDrawnFrameWhenNothingIsDrawn) {
     for (int i = 0; i < 5; ++i)
         engine.RunFrame();
     EXPECT_EQ(engine.PresentedFrameCount(), drawn);
-    std::span<const uint8_t> pixel = display.ReadPixels({32, 32, 1, 1})->Bytes();
-    EXPECT_EQ(std::vector<uint8_t>(pixel.begin(), pixel.end()), (std::vector<uint8_t>{255, 0, 0, 255}));
+    std::shared_ptr<Texture> pixel = display.ReadPixels({32, 32, 1, 1});
+    std::span<const uint8_t> bytes = pixel->Bytes();
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end()), (std::vector<uint8_t>{255, 0, 0, 255}));
 }
 
 TEST(Redraw, ALabelDrawsANewTextInItsOwnPictureAndAClonesTextNeverShowsInItsTemplate) {
