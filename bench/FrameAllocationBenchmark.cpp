@@ -120,6 +120,16 @@ private:
     int step = 0;
 };
 
+// Warms the swing up, then counts the allocations of each of its frames.
+void MeasureSwing(benchmark::State& state, Swing& swing) {
+    for (int i = 0; i < kWarmUpFrames; ++i)
+        swing.Frame();
+    FrameCounts counts;
+    for (auto _ : state)
+        counts.Measure([&] { swing.Frame(); });
+    counts.Report(state);
+}
+
 void IdleFrame(benchmark::State& state) {
     ShippedApp app("alloc-idle");
     app.Script().Wait(2);
@@ -140,12 +150,7 @@ void GridScrollFrame(benchmark::State& state) {
     const engine::Rect view = grid->Transform().ScreenRect();
     // Down from near the bottom to near the top and back: several rows of cells leave and come back.
     Swing swing(app.Engine(), {view.x + view.width / 2, view.y + view.height * 0.9f}, view.height * 0.8f, 90);
-    for (int i = 0; i < kWarmUpFrames; ++i)
-        swing.Frame();
-    FrameCounts counts;
-    for (auto _ : state)
-        counts.Measure([&] { swing.Frame(); });
-    counts.Report(state);
+    MeasureSwing(state, swing);
 }
 
 void PaletteDragFrame(benchmark::State& state) {
@@ -160,12 +165,7 @@ void PaletteDragFrame(benchmark::State& state) {
     }
     const engine::Rect area = square->Transform().ScreenRect();
     Swing swing(app.Engine(), {area.x + area.width * 0.4f, area.y + area.height * 0.9f}, area.height * 0.8f, 64);
-    for (int i = 0; i < kWarmUpFrames; ++i)
-        swing.Frame();
-    FrameCounts counts;
-    for (auto _ : state)
-        counts.Measure([&] { swing.Frame(); });
-    counts.Report(state);
+    MeasureSwing(state, swing);
 }
 
 BENCHMARK(IdleFrame)->Unit(benchmark::kMicrosecond);

@@ -53,14 +53,26 @@ public:
     }
 };
 
-Waiter& AddWaiter(TestEngine& engine) { return engine->CreateObject("waiter").AddComponent<Waiter>(); }
+// A waiter on an engine whose frames follow `timing`, after the engine's first frame.
+Waiter& AddWaiter(TestEngine& engine, FrameTiming timing) {
+    engine.display.timing = timing;
+    engine.Frames(1);
+    return engine->CreateObject("waiter").AddComponent<Waiter>();
+}
+
+// Runs frames, a millisecond apart, until `done` holds or a thousand have run.
+template <class Done> void FramesUntil(TestEngine& engine, const Done& done) {
+    for (int frame = 0; frame < 1000 && !done(); ++frame) {
+        engine.Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
 
 } // namespace
 
 TEST(WorkerThread, OnASimulatedClockATaskGoesOnInTheFrameItAwaitsTheWork) {
     TestEngine engine;
-    engine.Frames(1);
-    Waiter& waiter = AddWaiter(engine);
+    Waiter& waiter = AddWaiter(engine, FrameTiming::Simulated);
     waiter.StartTask(waiter.AwaitsSlowWork(30));
     EXPECT_EQ(waiter.journal, (std::vector<std::string>{"start@1", "got 42@1"}));
     EXPECT_NE(waiter.workedOn, std::this_thread::get_id()) << "the work ran on the worker thread";
@@ -68,16 +80,11 @@ TEST(WorkerThread, OnASimulatedClockATaskGoesOnInTheFrameItAwaitsTheWork) {
 
 TEST(WorkerThread, OnTheRealClockFramesGoOnAndTheTaskResumesAfterTheDelivery) {
     TestEngine engine;
-    engine.display.timing = FrameTiming::RealTime;
-    engine.Frames(1);
-    Waiter& waiter = AddWaiter(engine);
+    Waiter& waiter = AddWaiter(engine, FrameTiming::RealTime);
     waiter.StartTask(waiter.AwaitsSlowWork(150));
     engine.Frames(1);
     EXPECT_EQ(waiter.journal.size(), 1u) << "a frame passes while the worker works";
-    for (int frame = 0; frame < 1000 && waiter.journal.size() < 2; ++frame) {
-        engine.Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    FramesUntil(engine, [&] { return waiter.journal.size() >= 2; });
     ASSERT_EQ(waiter.journal.size(), 2u);
     EXPECT_EQ(waiter.journal[1].rfind("got 42@", 0), 0u);
     EXPECT_NE(waiter.journal[1], "got 42@1");
@@ -86,14 +93,9 @@ TEST(WorkerThread, OnTheRealClockFramesGoOnAndTheTaskResumesAfterTheDelivery) {
 TEST(WorkerThread, WhatTheWorkThrowsIsThrownInTheTask) {
     for (FrameTiming timing : {FrameTiming::Simulated, FrameTiming::RealTime}) {
         TestEngine engine;
-        engine.display.timing = timing;
-        engine.Frames(1);
-        Waiter& waiter = AddWaiter(engine);
+        Waiter& waiter = AddWaiter(engine, timing);
         waiter.StartTask(waiter.AwaitsFailingWork());
-        for (int frame = 0; frame < 1000 && waiter.journal.empty(); ++frame) {
-            engine.Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        FramesUntil(engine, [&] { return !waiter.journal.empty(); });
         ASSERT_EQ(waiter.journal.size(), 1u);
         EXPECT_EQ(waiter.journal[0].rfind("cannot decode@", 0), 0u);
     }
@@ -101,9 +103,7 @@ TEST(WorkerThread, WhatTheWorkThrowsIsThrownInTheTask) {
 
 TEST(WorkerThread, ATaskStoppedWhileItsWorkRunsLeavesTheResultUnseen) {
     TestEngine engine;
-    engine.display.timing = FrameTiming::RealTime;
-    engine.Frames(1);
-    Waiter& waiter = AddWaiter(engine);
+    Waiter& waiter = AddWaiter(engine, FrameTiming::RealTime);
     waiter.StartTask(waiter.AwaitsSlowWork(20));
     engine->Destroy(waiter.Object());
     engine.Frames(1);
@@ -117,10 +117,7 @@ TEST(WorkerThread, AJobIsTakenOnceAfterItsDelivery) {
     BackgroundJob<int> job = engine->Worker().Run([] { return 7; });
     EXPECT_FALSE(job.Ready());
     EXPECT_THROW(job.Take(), std::logic_error);
-    for (int frame = 0; frame < 1000 && !job.Ready(); ++frame) {
-        engine.Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    FramesUntil(engine, [&] { return job.Ready(); });
     ASSERT_TRUE(job.Ready());
     EXPECT_EQ(job.Take(), 7);
     EXPECT_THROW(job.Take(), std::logic_error);
@@ -129,9 +126,6 @@ TEST(WorkerThread, AJobIsTakenOnceAfterItsDelivery) {
 TEST(WorkerThread, AFailingRawJobIsLoggedOnTheMainThread) {
     TestEngine engine;
     engine->Worker().Submit([] { throw std::runtime_error("socket closed"); });
-    for (int frame = 0; frame < 1000 && engine.log.empty(); ++frame) {
-        engine.Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    FramesUntil(engine, [&] { return !engine.log.empty(); });
     EXPECT_EQ(engine.log, (std::vector<std::string>{"Work on a worker thread failed: socket closed"}));
 }
