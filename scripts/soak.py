@@ -5,8 +5,9 @@ The app runs headless on its simulated clock and reads its script from a named p
 person: after each step it reads the scene (dump-scene) and picks the next one from what is on the screen:
 tabs, parts, the grid and the tab strip scrolled, colours from the palette and the picker, the gallery,
 the menu with random, clear and reset, saves into slots and loads from them, exports with their alert,
-shares, the consent and rating panels, the promotional banners (served from 127.0.0.1), the back key,
-pauses and turns of the screen. Every ten simulated minutes it prints the app's resident memory. At the
+shares, the consent and rating panels, the promotional banners (served from 127.0.0.1), the unlock offer
+with its video or its memory game, the slot window's extra slots, the simulated phone's full-screen ads,
+the back key, pauses and turns of the screen. Every ten simulated minutes it prints the app's resident memory. At the
 end it quits the app as a person would and fails when the sanitizers reported anything (a leak among
 them) or when resident memory grew after the warm-up.
 
@@ -93,7 +94,8 @@ class App:
         environment.setdefault("UBSAN_OPTIONS", "print_stacktrace=1")
         self.errors = open(os.path.join(work, "stderr.txt"), "w+")
         self.process = subprocess.Popen(
-            [binary, "--headless", "--screen", "%dx%d@480" % SCREEN, "--region", "DE", "--seed", "1",
+            [binary, "--headless", "--screen", "%dx%d@480" % SCREEN, "--region", "DE", "--platform", "android",
+             "--seed", "1",
              "--data-dir", os.path.join(work, "data"), "--gallery-dir", os.path.join(work, "gallery"),
              "--log", os.path.join(work, "log.txt"), "--set", "OfflineAds.configLink=" + banners.config_url,
              "--set", "InternetChecker.pingAddress=127.0.0.1", "--script", pipe],
@@ -216,26 +218,71 @@ class Person:
         app, pick = self.app, self.random.choice
         if scene.shown("exporter"):
             app.wait(0.5)
+        elif scene.shown("TestRewardedVideo") or scene.shown("TestInterstitial"):
+            self.watch_the_ad(scene)
         elif scene.pressable("gdpryes"):
             app.tap(pick(["gdpryes", "gdprno"]))
         elif scene.shown("AlertDialog") and scene.pressable("OK"):
             app.tap("OK")
         elif scene.pressable("ClickCancel"):
             app.tap(pick(["ClickOK", "ClickCancel"]))
+        elif scene.shown("MiniGame"):
+            self.play_the_game(scene)
+        elif scene.shown("UnlockPanel"):
+            self.consider_the_offer(scene)
         elif scene.shown("saveLoadWindow"):
             slots = [(n, i) for n in scene.names_starting("slot") for i in scene.pressable(n)]
-            if slots and self.random.random() < 0.85:
+            chance = self.random.random()
+            if chance < 0.05 and scene.pressable("MoreSlots"):
+                app.tap("MoreSlots")
+            elif slots and chance < 0.85:
                 app.tap(*pick(slots))
             else:
                 app.key("escape")
             app.wait(0.3)
-        elif any(scene.shown(panel) for panel in ("ShareSheet", "GalleryList", "UnlockPanel", "miniGame")):
+        elif any(scene.shown(panel) for panel in ("ShareSheet", "GalleryList")):
             app.wait(self.random.uniform(0.5, 3))
             app.key("escape")
         elif scene.shown("menuPanel"):
             self.use_the_menu(scene)
         else:
             self.edit(scene)
+
+    def watch_the_ad(self, scene):
+        """Watches a full-screen ad for a while. In the first half hour a video is closed before its reward,
+        so that the unlock offer and the memory game keep coming back; later it is sometimes watched."""
+        # A video earns its reward after five seconds on the screen.
+        patient = self.app.minutes() >= 30 and self.random.random() < 0.3
+        watched = scene.shown("TestRewardedVideo") and patient
+        self.app.wait(self.random.uniform(5.5, 8) if watched else self.random.uniform(0.5, 2))
+        if self.random.random() < 0.5 and scene.pressable("CloseTestAd"):
+            self.app.tap("CloseTestAd")
+        else:
+            self.app.run("ads close", 1)
+        self.app.wait(0.5)
+
+    def consider_the_offer(self, scene):
+        """Takes the unlock offer or leaves it; the simulated network fills or fails the next video, so
+        that the offer is a video one time and the memory game another."""
+        self.app.run("ads %s rewarded" % self.random.choice(["fill", "fail"]), 0)
+        chance = self.random.random()
+        if chance < 0.6 and scene.pressable("StartUnlockProcess"):
+            self.app.tap("StartUnlockProcess")
+        elif chance < 0.8 and scene.pressable("CloseUnlockPanel"):
+            self.app.tap("CloseUnlockPanel")
+        else:
+            self.app.key("escape")
+        self.app.wait(1)
+
+    def play_the_game(self, scene):
+        """Turns cards at a person's pace, without much of a memory. In the first half hour most games are
+        given up, so that the offer comes back; later they are played out, won or lost on time."""
+        cards = [name for name in ("Card%d" % card for card in range(12)) if scene.pressable(name)]
+        if self.random.random() < (0.15 if self.app.minutes() < 30 else 0.03):
+            self.app.key("escape")
+        elif cards:
+            self.app.tap(self.random.choice(cards))
+        self.app.wait(self.random.uniform(0.4, 2.5))
 
     def use_the_menu(self, scene):
         choice = self.random.choice(self.MENU)
@@ -268,9 +315,12 @@ class Person:
         elif chance < 0.82:
             app.tap("menuButton")
             app.wait(0.3)
-        elif chance < 0.84 and scene.pressable("Offline banner"):
+        elif chance < 0.83 and scene.pressable("Offline banner"):
             app.tap("Offline banner")
             app.wait(1)
+        elif chance < 0.84 and scene.pressable("unlockButton"):
+            app.tap("unlockButton")
+            app.wait(0.5)
         elif chance < 0.85:
             self.screen = self.screen[::-1]
             app.run("resize %d %d" % self.screen, 1)
