@@ -34,9 +34,11 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCREEN = (1080, 1920)
 # After this many simulated minutes the caches are full: later growth is what counts.
 WARM_UP_MINUTES = 10
-# After the warm-up, resident memory may drift this much (the allocator's and the sanitizers' bookkeeping).
-ALLOWED_GROWTH = 0.05
-ALLOWED_GROWTH_MIB = 16
+# After the warm-up, the later highs of resident memory may pass the earlier ones by this much, or this
+# share of them when more (the allocator's bookkeeping; the sanitizers' quarantine of freed memory makes
+# their figures wander by tens of MiB): in the normal build a leak of 20 MiB an hour passes it.
+ALLOWED_GROWTH_MIB = 8
+ALLOWED_GROWTH_SHARE = 0.05
 
 
 def png(width, height, rgb):
@@ -399,15 +401,12 @@ def soak(arguments, work):
     return status, errors, samples
 
 
-def trend(samples):
-    """The growth over the samples' span by their least-squares line, and their mean: the memory of single
-    minutes wanders with what is on the screen, a leak climbs through all of them."""
-    n = len(samples)
-    mean_minute = sum(m for m, _ in samples) / n
-    mean = sum(v for _, v in samples) / n
-    slope = (sum((m - mean_minute) * (v - mean) for m, v in samples) /
-             sum((m - mean_minute) ** 2 for m, _ in samples))
-    return slope * (samples[-1][0] - samples[0][0]), mean
+def highest_by_halves(samples):
+    """The highest figure of the earlier and of the later half of the samples, each with its minutes.
+    Resident memory is what the allocator kept at the busiest moment so far (an export's pictures, a full
+    slot window) and seldom falls back: a leak shows as later highs above the earlier ones."""
+    half = len(samples) // 2
+    return [(max(mib for _, mib in part), part[0][0], part[-1][0]) for part in (samples[:half], samples[half:])]
 
 
 def verdict(status, errors, samples, minutes):
@@ -422,11 +421,11 @@ def verdict(status, errors, samples, minutes):
         faults.append("the app did not run the whole %d minutes" % minutes)
     settled = [(minute, mib) for minute, mib in samples if minute > WARM_UP_MINUTES]
     if len(settled) >= 10:
-        growth, mean = trend(settled)
-        print("after the warm-up (minutes %d to %d): resident memory from %.1f to %.1f MiB, a trend of %+.1f MiB" %
-              (settled[0][0], settled[-1][0], min(m for _, m in settled), max(m for _, m in settled), growth))
-        if growth > max(ALLOWED_GROWTH * mean, ALLOWED_GROWTH_MIB):
-            faults.append("resident memory grew by %.1f MiB after the warm-up" % growth)
+        (earlier, first, middle), (later, _, last) = highest_by_halves(settled)
+        print("after the warm-up: resident memory at most %.1f MiB in minutes %d to %d, at most %.1f MiB in "
+              "minutes %d to %d (%+.1f MiB)" % (earlier, first, middle, later, middle + 1, last, later - earlier))
+        if later - earlier > max(ALLOWED_GROWTH_MIB, ALLOWED_GROWTH_SHARE * earlier):
+            faults.append("resident memory grew by %.1f MiB after the warm-up" % (later - earlier))
     return faults
 
 
