@@ -32,7 +32,10 @@ import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCREEN = (1080, 1920)
-# After this many simulated minutes the caches are full: later growth is what counts.
+# After this many simulated minutes the caches are full: later growth is what counts. Until then the person
+# gives up every memory game and closes every video before its reward, so that the unlock offer keeps
+# coming back; afterwards games are played out and videos sometimes watched, and the highs of those
+# moments belong to the warm-up's end.
 WARM_UP_MINUTES = 10
 # After the warm-up, the later highs of resident memory may pass the earlier ones by this much, or this
 # share of them when more (the allocator's bookkeeping; the sanitizers' quarantine of freed memory makes
@@ -215,9 +218,15 @@ class Person:
         self.random = random.Random(seed)
         self.picture = picture
         self.screen = SCREEN
+        # The cards turned in the memory game showing, and how many this person turns before giving up
+        # (None: the game is played out).
+        self.cards_turned = 0
+        self.patience = None
 
     def step(self, scene):
         app, pick = self.app, self.random.choice
+        if not scene.shown("MiniGame"):
+            self.cards_turned = 0
         if scene.shown("exporter"):
             app.wait(0.5)
         elif scene.shown("TestRewardedVideo") or scene.shown("TestInterstitial"):
@@ -251,10 +260,9 @@ class Person:
             self.edit(scene)
 
     def watch_the_ad(self, scene):
-        """Watches a full-screen ad for a while. In the first half hour a video is closed before its reward,
-        so that the unlock offer and the memory game keep coming back; later it is sometimes watched."""
+        """Watches a full-screen ad for a while; after the warm-up a video is sometimes watched to its end."""
         # A video earns its reward after five seconds on the screen.
-        patient = self.app.minutes() >= 30 and self.random.random() < 0.3
+        patient = self.app.minutes() >= WARM_UP_MINUTES and self.random.random() < 0.3
         watched = scene.shown("TestRewardedVideo") and patient
         self.app.wait(self.random.uniform(5.5, 8) if watched else self.random.uniform(0.5, 2))
         if self.random.random() < 0.5 and scene.pressable("CloseTestAd"):
@@ -277,10 +285,17 @@ class Person:
         self.app.wait(1)
 
     def play_the_game(self, scene):
-        """Turns cards at a person's pace, without much of a memory. In the first half hour most games are
-        given up, so that the offer comes back; later they are played out, won or lost on time."""
+        """Turns cards at a person's pace, without much of a memory. In the warm-up every game is given up
+        after a few cards; later games are played out, won or lost on time, and a few are given up."""
         cards = [name for name in ("Card%d" % card for card in range(12)) if scene.pressable(name)]
-        if self.random.random() < (0.15 if self.app.minutes() < 30 else 0.03):
+        if self.cards_turned == 0:
+            self.patience = self.random.randint(3, 12) if self.app.minutes() < WARM_UP_MINUTES else None
+        self.cards_turned += 1
+        if self.patience is not None:
+            giving_up = self.cards_turned > self.patience
+        else:
+            giving_up = self.random.random() < 0.03
+        if giving_up:
             self.app.key("escape")
         elif cards:
             self.app.tap(self.random.choice(cards))
