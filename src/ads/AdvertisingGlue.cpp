@@ -43,7 +43,8 @@ void AdvertisingGlue::HandleOnAdLoaded() {
     useOfflineAds = false;
     HidePromotionalBanner();
     float now = Now();
-    // Only the first load after the timers were reset starts a switch.
+    // Only the first load after the timers were reset starts a switch. Once the switch is over a load
+    // shows the SDK banner, which a failed load in between has hidden.
     if (hideOfflineAdsTime > now) {
         offlineHided = false;
         onlineShowed = false;
@@ -51,6 +52,8 @@ void AdvertisingGlue::HandleOnAdLoaded() {
         startShowAdsTime = now + startShowAdsDelay;
         if (bannerView)
             bannerView->Hide();
+    } else if (onlineShowed && bannerView && !MenuShown()) {
+        bannerView->Show();
     }
     layers->SetOffsetMin();
     if (MenuShown())

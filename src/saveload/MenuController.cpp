@@ -167,12 +167,15 @@ void MenuController::OnFrame() {
 }
 
 void MenuController::Close() {
-    if (IsShown(saveLoadWindow))
+    if (IsShown(saveLoadWindow)) {
         Hide(saveLoadWindow);
-    else if (IsShown(buttons))
+    } else if (IsShown(buttons)) {
+        // As when the menu button closes the menu, the banner comes back.
         Hide(buttons);
-    else
+        layers->ShowBanner();
+    } else {
         GetEngine().App().Quit();
+    }
 }
 
 void MenuController::UpdateAge(int age) {
