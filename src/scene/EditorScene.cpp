@@ -20,6 +20,7 @@
 #include "scene/ExportOverlayBuilder.h"
 #include "scene/GalleryPanelBuilder.h"
 #include "scene/InterfaceArt.h"
+#include "scene/LoadingScreenBuilder.h"
 #include "scene/MenuPanelBuilder.h"
 #include "scene/PaletteAreaBuilder.h"
 #include "scene/RatingPanelBuilder.h"
@@ -247,6 +248,8 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     RatingPanelBuilder::Build(root, avatarArea, art, menu, menuController, capture, *scene.theme, values);
     // The privacy settings end the menu, after the avatar's operations.
     consent.AddMenuButton(menu, art);
+    // Last: the loading picture before an interstitial covers everything.
+    LoadingScreenBuilder::Build(root, art, *scene.theme, layers, services.advertising.get(), values);
     return scene;
 }
 
