@@ -19,8 +19,8 @@ void AdvertisingGlue::StartAds() {
     // No SDK banner can ever load here, so the promotional banner stands in from the start.
     if (!sdk)
         useOfflineAds = true;
-    RequestBanner(layers->GetAdPosition());
-    RequestInterstitial();
+    layers->RequestBanner(layers->GetAdPosition());
+    layers->RequestInterstitial();
 }
 
 void AdvertisingGlue::RequestBanner(platform::BannerPosition position) {
@@ -32,9 +32,10 @@ void AdvertisingGlue::RequestBanner(platform::BannerPosition position) {
         auto& engine = GetEngine();
         bannerView = sdk->CreateBanner(AdUnitId(engine.App().Platform(), layers->ANDROIDbannerId, layers->IOSbannerId),
                                        platform::AdSize::Smart(), position);
-        bannerView->OnAdFailedToLoad.AddListener([this](const std::string&) { HandleOnAdFailedToLoad(); });
-        bannerView->OnAdOpening.AddListener([this] { HandleOnAdOpening(); });
-        bannerView->OnAdLoaded.AddListener([this] { HandleOnAdLoaded(); });
+        // The hub's handlers, which come back here.
+        bannerView->OnAdFailedToLoad.AddListener([this](const std::string&) { layers->HandleOnAdFailedToLoad(); });
+        bannerView->OnAdOpening.AddListener([this] { layers->HandleOnAdOpening(); });
+        bannerView->OnAdLoaded.AddListener([this] { layers->HandleOnAdLoaded(); });
     }
     bannerView->LoadAd(model::AdRequestBuilder::Build(GetEngine().GetSettings()));
 }
@@ -118,7 +119,7 @@ void AdvertisingGlue::RecreateBanner() {
     useOfflineAds = true;
     hideOfflineAdsTime = FLT_MAX;
     startShowAdsTime = FLT_MAX;
-    RequestBanner(layers->GetAdPosition());
+    layers->RequestBanner(layers->GetAdPosition());
     if (MenuShown())
         HideBanner();
 }
