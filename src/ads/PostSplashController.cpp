@@ -24,12 +24,10 @@ void PostSplashController::Init() {
     if (launchNumber % 2 != 0 || !sdk)
         return;
     ads = true;
-    StartTask(RequestOnceAdsStarted());
-}
-
-engine::Task PostSplashController::RequestOnceAdsStarted() {
-    co_await engine::WaitUntil{[this] { return !layers || layers->startAds; }};
-    RequestInterstitial();
+    if (layers)
+        layers->WhenAdsStarted([this] { RequestInterstitial(); });
+    else
+        RequestInterstitial();
 }
 
 void PostSplashController::RequestInterstitial() { interstitial.Request(); }

@@ -2,7 +2,6 @@
 
 #include "ads/InterstitialUnit.h"
 #include "engine/scene/Component.h"
-#include "engine/tasks/Task.h"
 
 #include <string>
 
@@ -64,7 +63,6 @@ protected:
     void OnPause(bool paused) override;
 
 private:
-    engine::Task RequestOnceAdsStarted();
     bool LoadingShown() const;
 };
 

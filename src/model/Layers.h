@@ -120,6 +120,11 @@ public:
     // `advertising`; without it there is no banner and no interstitial.
     // Starts advertising; the consent step calls it each time it finishes, so again after a new answer.
     void StartAds();
+    // Runs `request` once advertising has started: at once when it has, else at the first StartAds, after
+    // the hub's own first requests. Every component that asks the advertising SDK for an ad makes its
+    // first request through here, so that nothing is asked for before the consent step has ended and
+    // every request carries its answer. What `request` refers to must last as long as this hub.
+    void WhenAdsStarted(std::function<void()> request);
     void RequestBanner(platform::BannerPosition position);
     // Show or hide whichever banner is current; the menu hides it while its panel is open.
     void ShowBanner();
@@ -192,6 +197,8 @@ private:
     engine::RectInt AvatarSquareOnScreen() const;
 
     std::vector<std::unique_ptr<Layer>> ownedLayers;
+    // The first requests that wait for StartAds.
+    std::vector<std::function<void()>> requestsAfterAdsStart;
 };
 
 } // namespace model

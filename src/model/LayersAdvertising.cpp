@@ -6,6 +6,7 @@
 #include "ui/TabViewController.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace model {
 
@@ -14,6 +15,15 @@ void Layers::StartAds() {
     Log("Ads started");
     if (advertising)
         advertising->StartAds();
+    for (const auto& request : std::exchange(requestsAfterAdsStart, {}))
+        request();
+}
+
+void Layers::WhenAdsStarted(std::function<void()> request) {
+    if (startAds)
+        request();
+    else
+        requestsAfterAdsStart.push_back(std::move(request));
 }
 
 void Layers::RequestBanner(platform::BannerPosition position) {

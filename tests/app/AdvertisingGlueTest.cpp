@@ -254,8 +254,11 @@ TEST(BannerSwitch, WaitsForTheFirstAnswerAfterALateStart) {
         ads.Run("ads hold banner\nwait 2");
         EXPECT_TRUE(ads.AdLog().empty()) << "nothing is asked for before the answer";
         ads.Run("tap-object gdprno\nwait 3");
-        EXPECT_EQ(ads.AdLog(), (std::vector<std::string>{"ad request banner npa=1", "ad request interstitial npa=1",
-                                                         "ad loaded interstitial"}));
+        // The hub's banner and interstitial, then the unlock offer's and the slot reward's videos.
+        EXPECT_EQ(ads.AdLog(),
+                  (std::vector<std::string>{"ad request banner npa=1", "ad request interstitial npa=1",
+                                            "ad request rewarded npa=1", "ad request rewarded npa=1",
+                                            "ad loaded interstitial", "ad loaded rewarded", "ad loaded rewarded"}));
         EXPECT_FALSE(ads.PromotionalShows()) << "waiting";
         EXPECT_FALSE(ads.SdkBannerShows());
         ads.Run(std::string("ads ") + c.answer + " banner\nframes 2");

@@ -33,6 +33,8 @@ struct UnlockStart {
     int height = 1920;
     float dpi = 480;
     std::string language = "English";
+    // A region whose users are not asked for consent, unless a test says otherwise.
+    std::string region = "US";
 };
 
 // The app headless on the shipped catalogue, with a person who unlocks: opens the offer, plays the memory
@@ -54,6 +56,7 @@ protected:
             options.screenHeight = start.height;
             options.screenDpi = start.dpi;
             options.language = start.language;
+            options.region = start.region;
             options.echoLog = false;
         });
     }
