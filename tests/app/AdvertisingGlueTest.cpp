@@ -202,7 +202,7 @@ TEST(BannerSwitch, GoesFromThePromotionalToTheSdkBannerAndBackOnAFailure) {
 
     app.Script().Wait(1);
     float loaded = ads.Now();
-    EXPECT_EQ(ads.AdLog().back(), "ad loaded banner");
+    EXPECT_EQ(ads.Logged("ad loaded banner"), 1);
     EXPECT_FALSE(ads.PromotionalShows()) << "switching: the promotional banner goes at once";
     EXPECT_FALSE(ads.SdkBannerShows()) << "and the SDK banner waits";
     EXPECT_FALSE(glue.useOfflineAds);
@@ -343,9 +343,12 @@ TEST(AdRequests, CarryTheStoredConsent) {
         app.Script().Frames(1);
         ads.Hub().ShowInterstitial();
         std::string extras = c.extras;
+        // The hub's first banner and interstitial, the slot reward's video, the banner of the first frame's
+        // layout, and the next interstitial.
         EXPECT_EQ(ads.AdLog(),
                   (std::vector<std::string>{"ad request banner" + extras, "ad request interstitial" + extras,
-                                            "ad request banner" + extras, "ad request interstitial" + extras}));
+                                            "ad request rewarded" + extras, "ad request banner" + extras,
+                                            "ad request interstitial" + extras}));
     }
 }
 
