@@ -60,6 +60,13 @@ protected:
             options.echoLog = false;
         });
     }
+    // As Android, where the editor's interstitials are shown once loaded, with no rewarded video to be
+    // had, so that the offer starts the game.
+    void StartOnAPhoneWithoutVideos(UnlockStart start = {}) {
+        start.platform = engine::PlatformKind::Android;
+        Start(start);
+        Run("ads fail rewarded");
+    }
     void Run(const std::string& lines) {
         std::istringstream script(lines);
         std::ostringstream errors;
@@ -85,6 +92,7 @@ protected:
         auto lines = app->LogLines();
         return std::count(lines.begin(), lines.end(), line);
     }
+    long InterstitialsShown() const { return CountLogged("ad shown interstitial"); }
 
     // The offer as a person reaches it: the unlock button on the avatar, once it shows.
     void OpenOffer() {
