@@ -33,10 +33,17 @@ void EditorLayout::Arrange() {
     float side = std::max(std::min(freeWidth, freeHeight), 0.0f);
     engine::Widgets::PlaceTopLeft(avatarArea, left + (freeWidth - side) / 2, (freeHeight - side) / 2, side, side);
     engine::Widgets::PlaceTopLeft(bannerStrip, 0, height - frame.strip, width, frame.strip);
+    for (engine::RectTransform* room : roomsAboveTheBanner)
+        room->SetOffsetMin({room->OffsetMin().x, frame.strip});
     if (avatar) {
         float scale = side / 1024;
         avatar->SetLocalScale({scale, scale, 1});
     }
+}
+
+void EditorLayout::KeepAboveTheBanner(engine::RectTransform& room) {
+    roomsAboveTheBanner.push_back(&room);
+    room.SetOffsetMin({room.OffsetMin().x, arrangedFor.strip});
 }
 
 void EditorLayout::OnCreate() {

@@ -21,8 +21,8 @@
 #include "scene/ExportOverlayBuilder.h"
 #include "scene/GalleryPanelBuilder.h"
 #include "scene/InterfaceArt.h"
-#include "scene/MemoryGameBuilder.h"
 #include "scene/LoadingScreenBuilder.h"
+#include "scene/MemoryGameBuilder.h"
 #include "scene/MenuPanelBuilder.h"
 #include "scene/PaletteAreaBuilder.h"
 #include "scene/RatingPanelBuilder.h"
@@ -239,14 +239,16 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     platform::AdvertisingSdk* sdk = services.advertising.get();
     // The panels in drawing order, which is also the back key's order from the top down.
     MenuPanelBuilder menu = MenuPanelBuilder::Build(engine, root, avatarArea, art, layers);
-    saveload::MenuController& menuController =
-        SlotWindowBuilder::Build(engine, root, art, layers, menu, sdk, values);
+    saveload::MenuController& menuController = SlotWindowBuilder::Build(engine, root, art, layers, menu, sdk, values);
     UnlockPanelBuilder unlock = UnlockPanelBuilder::Build(engine, root, avatarArea, art, layers, sdk, values);
     GalleryPanelBuilder::Build(engine, root, art, layers, services.galleryPicker.get());
     // Over the unlock panel that starts it.
     MemoryGameBuilder game = MemoryGameBuilder::Build(engine, root, art, layers, *unlock.controller, values);
     unlock.controller->MiniGame = game.MiniGame;
     menuController.miniGame = game.MiniGame;
+    // An SDK banner shows over these two; the others show with the menu, which hides the banner.
+    scene.layout->KeepAboveTheBanner(unlock.room->Transform());
+    scene.layout->KeepAboveTheBanner(game.room->Transform());
     // Over the other panels: the question comes before anything else, and shows over the menu when asked again.
     ConsentPanelBuilder consent = ConsentPanelBuilder::Build(engine, root, art, layers, values);
     BuildInternetChecker(engine, root, values);

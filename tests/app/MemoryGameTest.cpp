@@ -264,6 +264,35 @@ TEST_F(Unlocking, TheOfferAndTheBoardFitEveryScreenWithButtonsOfFortyEightDp) {
     }
 }
 
+// On a phone the SDK's banner is drawn over the app, the offer and the game included: their windows and
+// every card keep above it, on every screen and after a turn of the screen, which brings a banner of
+// another height.
+TEST_F(Unlocking, TheOfferAndTheGameStayClearOfTheSdkBanner) {
+    const Screen onAPhone[] = {{1280, 720, 320, true},  {1920, 1080, 480, true},  {3120, 1440, 560, true},
+                               {1080, 1920, 480, true}, {2048, 1536, 264, false}, {800, 800, 160, false}};
+    for (const Screen& screen : onAPhone) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        StartOnAPhoneWithoutVideos({.width = screen.width, .height = screen.height, .dpi = screen.dpi});
+        Wait(6);
+        ASSERT_TRUE(Shown("TestBanner")) << "the SDK banner is online";
+        auto expectAboveTheBanner = [this](const std::string& name) {
+            engine::Rect rect = app->Find(name)->Transform().ScreenRect();
+            EXPECT_LE(rect.y + rect.height, app->Find("TestBanner")->Transform().ScreenRect().y + 0.5f) << name;
+        };
+        OpenOffer();
+        expectAboveTheBanner("UnlockWindow");
+        Tap("StartUnlockProcess");
+        expectAboveTheBanner("MiniGameWindow");
+        for (size_t card = 0; card < cardCount; ++card)
+            expectAboveTheBanner(CardName(card));
+
+        Run(screen.width > screen.height ? "resize 1080 1920\nwait 6" : "resize 1920 1080\nwait 6");
+        ASSERT_TRUE(Shown("TestBanner")) << "the new banner is online";
+        expectAboveTheBanner("MiniGameWindow");
+        expectAboveTheBanner(CardName(cardCount - 1));
+    }
+}
+
 TEST_F(Unlocking, TheBoardFollowsTheScreenWhenItTurns) {
     Start();
     Wait(1.1);
