@@ -224,7 +224,8 @@ TEST(MenuSlots, ASaveWithoutPreviewIsDatedInTheDevicesTimeZone) {
     enginetest::TestEngine fakes;
     engine::EngineOptions options;
     options.facts.dataFolder = fakes.data.path;
-    engine::Engine engine(options, {fakes.display, fakes.text, fakes.system, fakes.files, clock, fakes.network, fakes.web});
+    engine::Engine engine(options,
+                          {fakes.display, fakes.text, fakes.system, fakes.files, clock, fakes.network, fakes.web});
     engine.Log().SetEcho(false);
     enginetest::WriteFileAtomically(fakes.data.path / "slot1.avatar", std::string("{}"));
     const auto written = std::filesystem::last_write_time(fakes.data.path / "slot1.avatar");
@@ -316,4 +317,42 @@ TEST_F(Menu, ARewardAddsNoSlotBeyondWhatTheWindowHolds) {
     EXPECT_EQ(Controller().slotsCount, saveload::MenuController::maxSlotsCount);
     EXPECT_EQ(Slots().ChildCount(), slots);
     EXPECT_TRUE(app.Logged("The window holds no more than 300 slots"));
+}
+
+// As Android: opening the menu when an interstitial has loaded shows it, hides the banner and opens the
+// panel 0.1 s later, and a second press meanwhile starts nothing; without one loaded the panel opens at
+// once; closing the menu shows the banner again.
+TEST(MenuAdvertising, ALoadedInterstitialOpensThePanelATenthOfASecondLaterAndASecondPressWaits) {
+    apptest::AppRun app([](launch::LaunchOptions& options) { options.platform = engine::PlatformKind::Android; });
+    auto& controller = *app.Find("Canvas")->GetComponent<saveload::MenuController>();
+    auto shown = [&app] {
+        auto lines = app.LogLines();
+        return std::count(lines.begin(), lines.end(), "ad shown interstitial");
+    };
+    app.Script().Wait(6); // the interstitial asked for at the start has loaded, and the SDK banner shows
+    ASSERT_NE(app.Find("TestBanner"), nullptr);
+
+    app.Script().TapObject("menuButton");
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(app.Find("TestBanner"), nullptr) << "the banner hides";
+    EXPECT_TRUE(controller.hasMenuClick);
+    controller.ClickMenuButton(); // the ad takes every tap: the second press as the button would make it
+    app.Script().Frames(5);
+    EXPECT_EQ(app.Find("menuPanel"), nullptr) << "not before 0.1 s";
+    app.Script().Wait(0.05);
+    EXPECT_NE(app.Find("menuPanel"), nullptr);
+    EXPECT_FALSE(controller.hasMenuClick);
+    app.Script().Wait(0.5);
+    EXPECT_NE(app.Find("menuPanel"), nullptr) << "the second press did not close it again";
+    EXPECT_EQ(shown(), 1);
+
+    std::istringstream lines("ads close\ntap-object menuButton\nframes 1\n");
+    std::ostringstream errors;
+    ASSERT_EQ(app.Script().Run(lines, "test", errors), 0) << errors.str();
+    EXPECT_EQ(app.Find("menuPanel"), nullptr);
+    EXPECT_NE(app.Find("TestBanner"), nullptr) << "back with the menu closed";
+    app.Script().TapObject("menuButton");
+    EXPECT_NE(app.Find("menuPanel"), nullptr) << "the next interstitial is still loading: the panel opens at once";
+    EXPECT_FALSE(controller.hasMenuClick);
+    EXPECT_EQ(shown(), 1);
 }
