@@ -159,7 +159,8 @@ Progress ProgressOf(const enginetest::KilledChild& child, int firstRound) {
 // Each file holds the last round that saved it before the kill (or what it held before the child), or the
 // round the kill cut short.
 void ExpectOldOrNewVersions(const Rounds& before, const Rounds& after, const Progress& progress) {
-    for (const auto& [name, held] : after) {
+    for (const auto& [file, held] : after) {
+        const std::string& name = file; // clang 14 lets no lambda capture a structured binding
         auto savedBy = [&](int round) { return !name.starts_with("slot") || SlotName(round) == name; };
         std::set<std::optional<int>> allowed;
         std::optional<int> last = before.at(name);
