@@ -422,3 +422,38 @@ TEST(ColorPicker, HiddenRGBRowsFollowTheColourSoShowingThemNeedsNoRefresh) {
     EXPECT_NEAR(scene.Centre(*scene.picker.rgbSliders[2]->handle).x,
                 PickerScene::At(scene.picker.rgbTracks[2]->Transform(), 1, 0.5f).x, 0.01f);
 }
+
+TEST(ColorPicker, ADragThatStartsBesideADrawnTrackButInsideItsSlidersPlaceMovesTheValue) {
+    // The phone's content area, where the place of each slider is a finger wide around a thinner track.
+    PickerScene scene({1080, 655});
+    ColorPicker& picker = scene.picker;
+    struct Slider {
+        std::string what;
+        ui::ColorSlider* slider;
+        engine::Image* track;
+    };
+    std::vector<Slider> sliders = {{"hue", picker.hueSlider, picker.hueTrack}};
+    for (int channel = 0; channel < 3; ++channel)
+        sliders.push_back({picker.rgbRows[channel]->Name(), picker.rgbSliders[channel], picker.rgbTracks[channel]});
+    for (const auto& [what, slider, trackImage] : sliders) {
+        SCOPED_TRACE(what);
+        bool horizontal = slider->direction == ui::ColorSlider::Direction::Horizontal;
+        Rect place = slider->Transform().ScreenRect();
+        EXPECT_GE(horizontal ? place.height : place.width, 144) << "a finger wide";
+        Rect track = trackImage->Transform().ScreenRect();
+        EXPECT_LT(horizontal ? track.height : track.width, 60) << "the track keeps its look";
+        for (float across : {0.03f, 0.97f}) {
+            picker.SetColor({0.5f, 0.25f, 0.25f, 1}, ColorPicker::Notify::No);
+            float before = slider->Value();
+            const engine::RectTransform& rect = slider->Transform();
+            Vec2 start = horizontal ? PickerScene::At(rect, 0.2f, across) : PickerScene::At(rect, across, 0.2f);
+            Vec2 end = horizontal ? PickerScene::At(rect, 0.8f, across) : PickerScene::At(rect, across, 0.8f);
+            scene.Press(start);
+            float pressed = slider->Value();
+            scene.Move(end);
+            scene.Release(end);
+            EXPECT_NE(pressed, before) << "the press at " << across << " across sets the value";
+            EXPECT_GT(slider->Value(), pressed) << "and the drag moves it";
+        }
+    }
+}
