@@ -184,7 +184,7 @@ TEST(ScreenFit, TheMenuTakesTwoColumnsOnALandscapePhoneSoThatItsRowsStay48Dp) {
 }
 
 TEST(ScreenFit, EverythingAFingerPressesOnAPhoneIsAtLeast48Dp) {
-    for (Screen screen : {Screen{1080, 1920, 480}, Screen{720, 1280, 320}}) {
+    for (Screen screen : {Screen{1080, 1920, 480}, Screen{720, 1280, 320}, Screen{1440, 3120, 560}, Screen{1920, 1080, 480}, Screen{1280, 720, 320}, Screen{3120, 1440, 560}}) {
         ScreenApp s(screen);
         std::vector<std::pair<std::string, std::function<void(ScreenApp&)>>> states = {{"the editor", {}}};
         for (const Panel& panel : Panels())
@@ -199,7 +199,7 @@ TEST(ScreenFit, EverythingAFingerPressesOnAPhoneIsAtLeast48Dp) {
             float dpi = scene["screen"]["dpi"];
             int pressable = 0;
             for (const auto& object : scene["objects"]) {
-                if (!object["active"] || !(object.contains("button") || object.contains("field")))
+                if (!object["active"] || !object.contains("presses"))
                     continue;
                 ++pressable;
                 float side = std::min(float(object["rect"][2]), float(object["rect"][3]));
