@@ -9,7 +9,6 @@
 
 #include "PacedFrames.h"
 #include "ShippedApp.h"
-#include "SummaryReporter.h"
 
 #include "export/TransparencyCapture.h"
 
@@ -110,15 +109,11 @@ BENCHMARK(ExportLongestFrame)->Unit(benchmark::kSecond)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    std::printf("Running on CPUs %s\n", AllowedCpus().c_str());
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::optional<double> longest = reporter.Counter("ExportLongestFrame", "longest_frame_ms");
-    std::optional<double> progress = reporter.Counter("ExportLongestFrame", "progress_at_longest");
-    if (longest && progress)
-        std::printf("\nLongest frame during an export: %.1f ms, after progress %.2f (target <= %.1f ms: %s)\n",
-                    *longest, *progress, kTargetMilliseconds, *longest <= kTargetMilliseconds ? "met" : "missed");
-    benchmark::Shutdown();
-    return 0;
+    return RunFrameBenchmarks(argc, argv, [](const SummaryReporter& reporter) {
+        std::optional<double> longest = reporter.Counter("ExportLongestFrame", "longest_frame_ms");
+        std::optional<double> progress = reporter.Counter("ExportLongestFrame", "progress_at_longest");
+        if (longest && progress)
+            std::printf("\nLongest frame during an export: %.1f ms, after progress %.2f (target <= %.1f ms: %s)\n",
+                        *longest, *progress, kTargetMilliseconds, *longest <= kTargetMilliseconds ? "met" : "missed");
+    });
 }

@@ -9,7 +9,6 @@
 
 #include "PacedFrames.h"
 #include "ShippedApp.h"
-#include "SummaryReporter.h"
 
 #include "engine/gui/Image.h"
 #include "engine/image/ImageCodec.h"
@@ -126,17 +125,13 @@ BENCHMARK(ThumbnailOnTheMainThread)->Unit(benchmark::kMillisecond)->Iterations(5
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    std::printf("Running on CPUs %s\n", AllowedCpus().c_str());
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::optional<double> longest = reporter.Counter("GalleryLongestFrame", "longest_frame_ms");
-    std::optional<double> baseline = reporter.Seconds("ThumbnailOnTheMainThread");
-    if (longest && baseline)
-        std::printf("\nLongest frame while %d photos fill the list: %.1f ms; a thumbnail decoded in the frame "
-                    "(the list before): %.1f ms, %.1f times as long (target <= %.1f ms: %s)\n",
-                    kPictures, *longest, *baseline * 1000, *baseline * 1000 / *longest, kTargetMilliseconds,
-                    *longest <= kTargetMilliseconds ? "met" : "missed");
-    benchmark::Shutdown();
-    return 0;
+    return RunFrameBenchmarks(argc, argv, [](const SummaryReporter& reporter) {
+        std::optional<double> longest = reporter.Counter("GalleryLongestFrame", "longest_frame_ms");
+        std::optional<double> baseline = reporter.Seconds("ThumbnailOnTheMainThread");
+        if (longest && baseline)
+            std::printf("\nLongest frame while %d photos fill the list: %.1f ms; a thumbnail decoded in the frame "
+                        "(the list before): %.1f ms, %.1f times as long (target <= %.1f ms: %s)\n",
+                        kPictures, *longest, *baseline * 1000, *baseline * 1000 / *longest, kTargetMilliseconds,
+                        *longest <= kTargetMilliseconds ? "met" : "missed");
+    });
 }

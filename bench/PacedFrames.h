@@ -1,8 +1,13 @@
 #pragma once
 
+#include "SummaryReporter.h"
+
 #include "engine/Engine.h"
 
+#include <benchmark/benchmark.h>
+
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -42,4 +47,16 @@ inline std::string AllowedCpus() {
         if (line.rfind("Cpus_allowed_list:", 0) == 0)
             return line.substr(line.find_first_not_of(" \t", 18));
     return "unknown";
+}
+
+// The main of a frame benchmark: says which CPUs it runs on, runs the benchmarks the command line names
+// and hands their figures to `summarise`, which prints the result against its target.
+template <class Summarise> int RunFrameBenchmarks(int argc, char** argv, Summarise summarise) {
+    benchmark::Initialize(&argc, argv);
+    std::printf("Running on CPUs %s\n", AllowedCpus().c_str());
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    summarise(reporter);
+    benchmark::Shutdown();
+    return 0;
 }
