@@ -1,6 +1,7 @@
 // Every panel and dialog on every screen the app is made for, phones and tablets in both orientations, a
 // landscape desktop window and a square one: each stays inside the screen with a margin. And on the
-// phones, everything a finger presses is at least 48 dp.
+// phones, held either way, everything a finger presses (a button, a field, a slider, a colour square) is
+// at least 48 dp.
 
 #include "AppTestKit.h"
 
@@ -184,7 +185,10 @@ TEST(ScreenFit, TheMenuTakesTwoColumnsOnALandscapePhoneSoThatItsRowsStay48Dp) {
 }
 
 TEST(ScreenFit, EverythingAFingerPressesOnAPhoneIsAtLeast48Dp) {
-    for (Screen screen : {Screen{1080, 1920, 480}, Screen{720, 1280, 320}, Screen{1440, 3120, 560}, Screen{1920, 1080, 480}, Screen{1280, 720, 320}, Screen{3120, 1440, 560}}) {
+    const Screen phones[] = {
+        {1080, 1920, 480}, {720, 1280, 320}, {1440, 3120, 560}, {1920, 1080, 480}, {1280, 720, 320}, {3120, 1440, 560},
+    };
+    for (const Screen& screen : phones) {
         ScreenApp s(screen);
         std::vector<std::pair<std::string, std::function<void(ScreenApp&)>>> states = {{"the editor", {}}};
         for (const Panel& panel : Panels())
