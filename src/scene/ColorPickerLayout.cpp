@@ -78,15 +78,15 @@ void ColorPickerLayout::PlaceBottomLine(engine::Vec2 size, float colorsY, float 
     for (engine::RectTransform* toggle : toggles)
         engine::Widgets::PlaceTopLeft(toggle, toggleX, colorsY, toggleWidth, colorsHeight);
     float colorsEnd = toggleX - pad;
+    // Beside the field the swatch would hide the last colour buttons, so that nothing shows that the
+    // row scrolls; it stays out, as the knobs show the colour too.
+    if (swatch)
+        swatch->Object().SetActive(!withField);
     if (withField) {
         float hexX = colorsEnd - minimumHexWidth;
         engine::Widgets::PlaceTopLeft(hex, hexX, colorsY + (colorsHeight - swatchSize) / 2, minimumHexWidth,
                                       swatchSize);
-        float swatchSide = swatchSize / 2;
-        float swatchX = hexX - pad / 2 - swatchSide;
-        engine::Widgets::PlaceTopLeft(swatch, swatchX, colorsY + (colorsHeight - swatchSide) / 2, swatchSide,
-                                      swatchSide);
-        colorsEnd = swatchX - pad;
+        colorsEnd = hexX - pad;
     }
     engine::Widgets::PlaceTopLeft(colors, pad, colorsY, std::max(0.0f, colorsEnd - pad), colorsHeight);
 }

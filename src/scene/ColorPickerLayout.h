@@ -14,8 +14,8 @@ namespace scene {
 // grows, and in a short, wide one (a tablet in portrait) the RGB rows move to a column of their own.
 // What a finger presses (the hex field, the toggle, the colour buttons, the hue strip's place and each
 // RGB row) is at least 144 units, 48 dp on a phone. A phone's column is too short for the field above
-// three such rows, so there the rows take the whole column and the swatch and the field move to the
-// bottom line, between the colour buttons and the toggle. In a narrow column the swatch gives the field
+// three such rows, so there the rows take the whole column and the field moves to the bottom line,
+// between the colour buttons and the toggle, without the swatch. In a narrow column the swatch gives the field
 // room for its code. BuildColorPicker puts it on the panel's root and sets its references.
 class ColorPickerLayout : public engine::ComponentOf<ColorPickerLayout> {
 public:

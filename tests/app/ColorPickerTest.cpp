@@ -88,14 +88,15 @@ const std::string& LabelText(const ColorPicker& picker, int channel) { return pi
 
 TEST(ColorPicker, IsBuiltWithItsNamedPartsAndTheRGBRowsListedForTheTabBar) {
     PickerScene scene;
-    const char* names[] = {"colorPicker", "SVSquare",        "SVHandle",     "HueSlider", "HueHandle",
-                           "Preview",     "HexField",        "RGB R",        "RGB G",     "RGB B",
-                           "ColorsView",  "colorsContainer", "hideRGBButton"};
+    const char* names[] = {"colorPicker", "SVSquare", "SVHandle", "HueSlider",  "HueHandle",       "HexField",
+                           "RGB R",       "RGB G",    "RGB B",    "ColorsView", "colorsContainer", "hideRGBButton"};
     for (const char* name : names)
         EXPECT_NE(scene.engine->Scene().FindActive(name), nullptr) << name;
     ColorPicker& picker = scene.picker;
     ASSERT_EQ(picker.rgbRows.size(), 3u);
     EXPECT_EQ(picker.rgbRows[1]->Name(), "RGB G");
+    EXPECT_EQ(picker.preview->Object().Parent()->Name(), "Preview")
+        << "the swatch's frame, which a short panel leaves out";
     EXPECT_EQ(picker.showRGBButton->Name(), "showRGBButton");
     EXPECT_FALSE(picker.showRGBButton->ActiveSelf()) << "the rows start shown, so only the hide button is";
     EXPECT_EQ(&picker.colorsContainer->Object(), scene.engine->Scene().FindActive("colorsContainer"));
@@ -123,13 +124,15 @@ TEST(ColorPicker, LaysItsPartsOutInsideThePanelWithoutOverlapInPortraitAndLandsc
         std::vector<std::pair<const char*, Rect>> parts = {
             {"square", square},
             {"hue", picker.hueSlider->Transform().ScreenRect()},
-            {"preview", picker.preview->Object().Parent()->Transform().ScreenRect()},
             {"hex", picker.hexField->Transform().ScreenRect()},
             {"toggle", picker.hideRGBButton->Transform().ScreenRect()},
             {"colors", picker.colorsContainer->Object().Parent()->Transform().ScreenRect()},
         };
         for (auto* row : picker.rgbRows)
             parts.push_back({row->Name().c_str(), row->Transform().ScreenRect()});
+        // A phone's short panel leaves the swatch out.
+        if (engine::GameObject& swatch = *picker.preview->Object().Parent(); swatch.ActiveInHierarchy())
+            parts.push_back({"preview", swatch.Transform().ScreenRect()});
         for (size_t i = 0; i < parts.size(); ++i) {
             const Rect& r = parts[i].second;
             EXPECT_TRUE(r.x >= panel.x && r.y >= panel.y && r.Max().x <= panel.Max().x + 0.01f &&
