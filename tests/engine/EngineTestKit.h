@@ -227,13 +227,18 @@ struct TestEngine {
     FakeHttpClient web;
     platform::posix::PosixFileSystem files;
     platform::posix::PosixLocalClock localClock;
+    engine::FileSystem* replacedFiles = nullptr;
     TemporaryFolder data;
     std::vector<std::string> log;
     std::unique_ptr<engine::Engine> engine;
 
-    // `language` is the device language by English name, as the app facts give it.
+    // `language` is the device language by English name, as the app facts give it. `replacedFiles`, when
+    // given, takes the files the engine replaces instead of the POSIX file system, so that a harness can
+    // keep a script's screenshots from landing where the script says.
     explicit TestEngine(std::filesystem::path assets = {}, std::string language = "English",
-                        engine::PlatformKind platform = engine::PlatformKind::Desktop) {
+                        engine::PlatformKind platform = engine::PlatformKind::Desktop,
+                        engine::FileSystem* replacedFiles = nullptr)
+        : replacedFiles(replacedFiles) {
         engine::EngineOptions options;
         options.assetsFolder = std::move(assets);
         options.facts.language = std::move(language);
@@ -246,7 +251,9 @@ struct TestEngine {
         engine->Log().SetEcho(false);
         engine->Log().AddSink([this](const std::string& line) { log.push_back(line); });
     }
-    engine::EngineBackends Backends() { return {display, text, system, files, localClock, network, web}; }
+    engine::EngineBackends Backends() {
+        return {display, text, system, replacedFiles ? *replacedFiles : files, localClock, network, web};
+    }
     engine::Engine& operator*() { return *engine; }
     engine::Engine* operator->() { return engine.get(); }
     void Frames(int n) {
