@@ -2,7 +2,8 @@
 # Builds the libraries that read outside data for the app (libspng, libjpeg-turbo, pugixml) from Debian's
 # source packages, at the versions installed, with the sanitizers and the coverage that guides libFuzzer,
 # into PREFIX. Debian's own builds leave the fuzzers blind inside them. A fuzz build finds them with
-# -DCMAKE_PREFIX_PATH=PREFIX. Quick when PREFIX already holds the same versions.
+# -DCMAKE_PREFIX_PATH=PREFIX. Quick when PREFIX already holds the same versions. The sources come through
+# apt from the deb-src lines of the machine's package sources; with none, it fails and builds nothing.
 # Usage: scripts/build-fuzz-libraries.sh PREFIX
 set -euo pipefail
 prefix="$(mkdir -p "$1" && cd "$1" && pwd)"
@@ -25,12 +26,19 @@ fi
 rm -rf "$work" "$prefix/lib" "$prefix/include" "$prefix/share"
 mkdir -p "$work/sources.list.d" "$work/lists/partial" "$work/cache/archives/partial"
 
-# The source lines of the machine's own package sources, kept apart from its configuration.
+# Only the source lines that the machine's package sources hold: without them there is nothing to fetch
+# from, and the caller goes on with the installed libraries.
 for sources in /etc/apt/sources.list.d/*.sources; do
-    [ -e "$sources" ] && sed 's/^Types: deb$/Types: deb-src/' "$sources" >"$work/sources.list.d/$(basename "$sources")"
+    if [ -e "$sources" ] && grep -qE '^Types:.*\bdeb-src\b' "$sources"; then
+        cp "$sources" "$work/sources.list.d/"
+    fi
 done
-if [ -e /etc/apt/sources.list ]; then
-    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$work/sources.list.d/sources.list"
+lines="$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | grep '^deb-src ' || true)"
+[ -n "$lines" ] && echo "$lines" >"$work/sources.list.d/sources.list"
+if ! compgen -G "$work/sources.list.d/*" >/dev/null; then
+    rm -rf "$work"
+    echo "No source lines (deb-src) in the machine's package sources: the libraries cannot be fetched" >&2
+    exit 1
 fi
 apt_options=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$work/sources.list.d"
              -o Dir::State::Lists="$work/lists" -o Dir::Cache="$work/cache" -o APT::Sandbox::User=root)

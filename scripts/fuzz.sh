@@ -36,10 +36,14 @@ fi
 
 if [ -z "$build" ]; then
     build="$root/build-fuzz"
-    "$root/scripts/build-fuzz-libraries.sh" "$build/fuzz-libraries"
+    libraries="$build/fuzz-libraries"
+    if ! "$root/scripts/build-fuzz-libraries.sh" "$libraries"; then
+        echo "warning: the fuzzers are blind inside the installed libraries"
+        libraries=""
+    fi
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
           -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAVATAR_SANITIZE=ON -DAVATAR_FUZZ=ON -DAVATAR_GENERATE_ASSETS=OFF \
-          -DCMAKE_PREFIX_PATH="$build/fuzz-libraries" >/dev/null
+          ${libraries:+-DCMAKE_PREFIX_PATH="$libraries"} >/dev/null
     cmake --build "$build" --target "${names[@]/%/-fuzzer}"
 fi
 

@@ -24,7 +24,7 @@ cmake --build "$root/build-release" --target avatar-maker
 echo "== clang sanitizer build, with the fuzz harnesses"
 libraries="$root/build-sanitize/fuzz-libraries"
 if ! "$root/scripts/build-fuzz-libraries.sh" "$libraries"; then
-    echo "warning: Debian's source packages cannot be had; the fuzzers are blind inside the installed libraries"
+    echo "warning: the fuzzers are blind inside the installed libraries"
     libraries=""
 fi
 # The libraries' paths are cached at the first configuration: a build made before them starts afresh.
