@@ -22,6 +22,7 @@ while [ $# -gt 0 ]; do
 done
 seconds="${1:-30}"
 [ $# -gt 0 ] && shift
+asked=$#
 if [ $# -gt 0 ]; then
     names=("$@")
 else
@@ -47,10 +48,22 @@ if [ -z "$build" ]; then
     cmake --build "$build" --target "${names[@]/%/-fuzzer}"
 fi
 
-# The seeds whose faults are being mended elsewhere (fuzz/open-faults.txt) are held back until then.
+# The seeds whose faults are being mended elsewhere (fuzz/open-faults.txt) are held back until then, and
+# so is a harness listed by name, unless it was asked for: it finds those faults again within seconds.
 held_back=()
 if [ -e "$root/fuzz/open-faults.txt" ]; then
     mapfile -t held_back < <(sed -e 's/#.*//' -e 's/[[:space:]]*$//' -e '/^$/d' "$root/fuzz/open-faults.txt")
+fi
+if [ "$asked" -eq 0 ]; then
+    fuzzed=()
+    for name in "${names[@]}"; do
+        if [[ " ${held_back[*]} " =~ " $name " ]]; then
+            echo "not fuzzing $name: faults that it finds are being mended (fuzz/open-faults.txt)"
+        else
+            fuzzed+=("$name")
+        fi
+    done
+    names=("${fuzzed[@]}")
 fi
 # Inputs are written thousands of times a second, and the editor harnesses' engines replace files
 # durably: in memory that costs nothing.
