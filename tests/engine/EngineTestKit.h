@@ -2,21 +2,21 @@
 
 #include "engine/Engine.h"
 #include "engine/backend/Display.h"
-#include "engine/backend/Network.h"
 #include "engine/backend/HttpClient.h"
 #include "engine/backend/LocalClock.h"
+#include "engine/backend/Network.h"
 #include "engine/backend/SystemServices.h"
 #include "engine/backend/TextRasterizer.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixLocalClock.h"
 
-#include <cstdlib>
 #include <condition_variable>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
