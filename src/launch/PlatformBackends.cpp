@@ -10,6 +10,7 @@
 #include "platform/headless/HeadlessDisplay.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/net/DesktopNetwork.h"
+#include "platform/headless/HeadlessLocalClock.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixLocalClock.h"
 #include "platform/sdl/FontSet.h"
@@ -82,14 +83,18 @@ PlatformBackends CreatePlatformBackends(const LaunchOptions& options) {
     PlatformBackends backends;
     backends.system = std::make_unique<platform::sdl::SdlSystemServices>();
     backends.files = std::make_unique<platform::posix::PosixFileSystem>();
-    backends.localClock = std::make_unique<platform::posix::PosixLocalClock>();
     backends.network = std::make_unique<platform::net::DesktopNetwork>(options.network, pingFallbackPort);
     backends.web = std::make_unique<platform::net::CurlHttpClient>();
     engine::ScreenMetrics metrics{options.screenWidth, options.screenHeight, options.screenDpi};
-    if (options.headless)
-        backends.display = std::make_unique<platform::headless::HeadlessDisplay>(metrics);
-    else
+    if (options.headless) {
+        auto display = std::make_unique<platform::headless::HeadlessDisplay>(metrics, options.headlessTiming);
+        // The clock runs with the simulated frames, so that waits on the device's clock are scripted too.
+        backends.localClock = std::make_unique<platform::headless::HeadlessLocalClock>(*display);
+        backends.display = std::move(display);
+    } else {
         backends.display = std::make_unique<platform::sdl::SdlDisplay>(metrics, "Avatar Maker");
+        backends.localClock = std::make_unique<platform::posix::PosixLocalClock>();
+    }
     backends.text = std::make_unique<platform::sdl::SdlTextRasterizer>(FontsFor(options));
 
     CreateDesktopGallery(options, backends);

@@ -26,13 +26,14 @@ namespace launch {
 
 // The implementations of the platform's interfaces for this desktop build, which CreatePlatformBackends
 // picks, the only place that does. What the engine runs on: an SDL window or the headless display, the
-// SDL text rasterizer with the fonts of the assets, the SDL system services, the POSIX files and local
-// clock, the desktop's network (its interfaces or the state --network simulates, and its ping), and the
-// libcurl HTTP client (downloads are real, headless too). The native services that the scene hands to its
-// components: the desktop gallery to pick from (whose dialogs a headless run never opens), the gallery the
-// export saves into (the --gallery-dir folder, else the XDG Pictures folder's "avatar-maker") with its
-// access request, the in-app share sheet and alert, and, for --platform android or ios, the simulated
-// advertising SDK. The session owns them until the engine and its scene are gone.
+// SDL text rasterizer with the fonts of the assets, the SDL system services, the POSIX files, the POSIX
+// clock (headless, a clock that runs with the simulated frames), the desktop's network (its interfaces or the
+// state --network simulates, and its ping), and the libcurl HTTP client (downloads are real, headless too).
+// The native services that the scene hands to its components: the desktop gallery to pick from (whose
+// dialogs a headless run never opens), the gallery the export saves into (the --gallery-dir folder, else the
+// XDG Pictures folder's "avatar-maker") with its access request, the in-app share sheet and alert, and, for
+// --platform android or ios, the simulated advertising SDK. The session owns them until the engine and its
+// scene are gone.
 struct PlatformBackends {
     PlatformBackends();
     PlatformBackends(PlatformBackends&&) noexcept;

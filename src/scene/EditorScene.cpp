@@ -11,6 +11,7 @@
 #include "engine/gui/ScrollRect.h"
 #include "engine/gui/kit/Widgets.h"
 #include "model/Layers.h"
+#include "platform/services/AdvertisingSdk.h"
 #include "platform/services/NativeServices.h"
 #include "saveload/MenuController.h"
 #include "scene/BannerStripBuilder.h"
@@ -19,6 +20,7 @@
 #include "scene/ExportOverlayBuilder.h"
 #include "scene/GalleryPanelBuilder.h"
 #include "scene/InterfaceArt.h"
+#include "scene/MemoryGameBuilder.h"
 #include "scene/MenuPanelBuilder.h"
 #include "scene/PaletteAreaBuilder.h"
 #include "scene/RatingPanelBuilder.h"
@@ -29,6 +31,7 @@
 #include "ui/TabViewController.h"
 #include "ui/TableViewController.h"
 #include "ui/Theme.h"
+#include "unlock/UnlockController.h"
 
 namespace scene {
 
@@ -158,7 +161,7 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     EditorScene scene;
     GameObject& root = engine.CreateObject("Canvas", &sceneRoot);
     scene.canvas = &root.AddComponent<engine::Canvas>();
-    scene.canvas->clearColor = ui::Theme::Background();
+    scene.canvas->SetClearColor(ui::Theme::Background());
     scene.theme = &root.AddComponent<ui::Theme>();
     scene.theme->Backgrounds.push_back(&Widgets::FillingImage(root, "Background", nullptr, engine::Color::White()));
 
@@ -203,11 +206,17 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     scene.layout->offlineAds = banner.offlineAds;
     scene.layout->tabViewController = &tabs;
     PaletteAreaBuilder::Build(engine, paletteArea, *templates.container->Parent(), art, layers, tabs);
+    platform::AdvertisingSdk* advertising = services.advertising.get();
     // The panels in drawing order, which is also the back key's order from the top down.
     MenuPanelBuilder menu = MenuPanelBuilder::Build(engine, root, avatarArea, art, layers);
-    saveload::MenuController& menuController = SlotWindowBuilder::Build(engine, root, art, layers, menu);
-    UnlockPanelBuilder::Build(root, art, layers);
+    saveload::MenuController& menuController =
+        SlotWindowBuilder::Build(engine, root, art, layers, menu, advertising, values);
+    UnlockPanelBuilder unlock = UnlockPanelBuilder::Build(engine, root, avatarArea, art, layers, advertising, values);
     GalleryPanelBuilder::Build(engine, root, art, layers, services.galleryPicker.get());
+    // Over the unlock panel that starts it.
+    MemoryGameBuilder game = MemoryGameBuilder::Build(engine, root, art, layers, *unlock.controller, values);
+    unlock.controller->MiniGame = game.MiniGame;
+    menuController.miniGame = game.MiniGame;
     // Over the other panels: the question comes before anything else, and shows over the menu when asked again.
     ConsentPanelBuilder consent = ConsentPanelBuilder::Build(engine, root, art, layers, values);
     BuildInternetChecker(engine, root, values);

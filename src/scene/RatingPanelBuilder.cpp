@@ -75,7 +75,8 @@ ads::VKButton& BuildSocialButton(GameObject& avatarArea, InterfaceArt& art) {
     GameObject& object = avatarArea.GetEngine().CreateObject("VKButton", &avatarArea);
     object.Transform().SetAnchors({1, 1}, {1, 1});
     object.Transform().SetPivot({1, 1});
-    object.Transform().SetAnchoredPosition({-24, -24});
+    // Below the unlock button, which holds the corner while some parts are locked.
+    object.Transform().SetAnchoredPosition({-24, -24 - 150 - 24});
     object.Transform().SetSizeDelta({socialButtonSide, socialButtonSide});
     auto& vk = object.AddComponent<ads::VKButton>();
     engine::Widgets::MakeIconButton(

@@ -1,6 +1,7 @@
 #include "scene/SlotWindowBuilder.h"
 
 #include "engine/Engine.h"
+#include "engine/automation/SceneValues.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Label.h"
@@ -9,8 +10,10 @@
 #include "engine/gui/kit/ModalPanel.h"
 #include "model/Layers.h"
 #include "saveload/MenuController.h"
+#include "saveload/SlotsUnlocker.h"
 #include "scene/InterfaceArt.h"
 #include "scene/MenuPanelBuilder.h"
+#include "scene/PictogramButton.h"
 #include "scene/SceneText.h"
 #include "ui/Theme.h"
 
@@ -24,6 +27,10 @@ using engine::Widgets;
 constexpr float slotSide = 280;
 constexpr float slotSpacing = 24;
 constexpr float labelInset = 28;
+constexpr float viewInset = 32;
+// 150 canvas units are at least 48 dp on every phone (the 720 x 1280 one at 320 dpi is the tightest).
+constexpr float moreSlotsHeight = 150;
+constexpr float moreSlotsWidth = 720;
 
 // A square button whose own image takes the slot's preview; its label shows the date or the empty text.
 engine::Button& BuildSlotTemplate(engine::Engine& engine, GameObject& parent, InterfaceArt& art) {
@@ -44,7 +51,7 @@ GameObject& BuildSlotGrid(GameObject& panel) {
     // In proportion to the screen, so that a landscape screen shows more columns rather than fewer rows.
     panel.Transform().SetAnchors({0.04f, 0.1f}, {0.96f, 0.9f});
     panel.Transform().SetSizeDelta({0, 0});
-    GameObject& view = Widgets::FillingChild(panel, "slotsScroll", 32);
+    GameObject& view = Widgets::FillingChild(panel, "slotsScroll", viewInset);
     GameObject& slots = Widgets::ScrollView(view, engine::ScrollAxis::Vertical, "saveLoadSlots").content->Object();
     auto& grid = slots.AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = {slotSide, slotSide};
@@ -54,10 +61,44 @@ GameObject& BuildSlotGrid(GameObject& panel) {
     return slots;
 }
 
+// The button under the slots that offers two more for a rewarded video, with its label `MoreSlotsText`,
+// and the SlotsUnlocker behind it on the canvas root, which stays active while the window comes and goes.
+// Without an advertising SDK there is no video to watch, and no button.
+void BuildMoreSlots(engine::Engine& engine, GameObject& sceneRoot, GameObject& panel, InterfaceArt& art,
+                    model::Layers& layers, saveload::MenuController& menu, platform::AdvertisingSdk* advertising,
+                    engine::SceneValues& values) {
+    auto& unlocker = sceneRoot.AddComponent<saveload::SlotsUnlocker>();
+    unlocker.Layers = &layers;
+    unlocker.MenuController = &menu;
+    unlocker.advertising = advertising;
+    unlocker.ANDROIDrewardId = "test-rewarded-slots";
+    values.Bind("SlotsUnlocker.ANDROIDrewardId", unlocker.ANDROIDrewardId);
+    values.Bind("SlotsUnlocker.IOSrewardId", unlocker.IOSrewardId);
+    if (!advertising)
+        return;
+    panel.FindChild("slotsScroll")->Transform().SetOffsetMin({viewInset, 2 * viewInset + moreSlotsHeight});
+
+    GameObject& more = engine.CreateObject("MoreSlots", &panel);
+    more.Transform().SetAnchors({0.5f, 0}, {0.5f, 0});
+    more.Transform().SetPivot({0.5f, 0});
+    more.Transform().SetAnchoredPosition({0, viewInset});
+    more.Transform().SetSizeDelta({moreSlotsWidth, moreSlotsHeight});
+    PictogramButtonLook look{.color = ui::Theme::Border(),
+                             .pictogram = "video",
+                             .iconSide = 84,
+                             .iconInset = 32,
+                             .fontSize = 44,
+                             .captionName = "MoreSlotsText"};
+    engine::Label& text = PictogramButton::Build(more, art, look, [&unlocker] { unlocker.OnClick(); });
+    unlocker.MoreSlots = more.GetComponent<engine::Button>();
+    unlocker.MoreSlotsText = &text;
+}
+
 } // namespace
 
 saveload::MenuController& SlotWindowBuilder::Build(engine::Engine& engine, GameObject& sceneRoot, InterfaceArt& art,
-                                                   model::Layers& layers, MenuPanelBuilder& menu) {
+                                                   model::Layers& layers, MenuPanelBuilder& menu,
+                                                   platform::AdvertisingSdk* advertising, engine::SceneValues& values) {
     engine::ModalPanel modal = engine::ModalPanel::Build(sceneRoot, {.name = "saveLoadWindow",
                                                                      .shade = {0, 0, 0, 0.45f},
                                                                      .windowName = "slotsPanel",
@@ -86,6 +127,7 @@ saveload::MenuController& SlotWindowBuilder::Build(engine::Engine& engine, GameO
     }
     menu.AddButton("savebutton", "Save", art.Get("icon_save"), [&controller] { controller.SaveSlots(); });
     menu.AddButton("loadbutton", "Load", art.Get("icon_load"), [&controller] { controller.LoadSlots(); });
+    BuildMoreSlots(engine, sceneRoot, modal.Window(), art, layers, controller, advertising, values);
     return controller;
 }
 

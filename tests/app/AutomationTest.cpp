@@ -3,6 +3,7 @@
 
 #include "AppTestKit.h"
 #include "CatalogueFixture.h"
+#include "ScriptBinary.h"
 
 #include "engine/image/Texture.h"
 #include "engine/io/FileIO.h"
@@ -11,39 +12,15 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
-#include <fstream>
-#include <sys/wait.h>
 
 namespace {
 
 using enginetest::TemporaryFolder;
 
-struct ScriptRun {
-    int status = -1;
-    std::string errors;
-};
-
-// Runs avatar-maker headless with a script of the given lines in a fresh data folder inside `folder`.
-ScriptRun RunScript(const TemporaryFolder& folder, const std::string& lines, const std::string& extraOptions = "") {
-    std::filesystem::path script = folder.path / "script.txt";
-    std::ofstream(script) << lines;
-    std::filesystem::path errors = folder.path / "errors.txt";
-    std::string command = std::string("'") + AVATAR_MAKER_BINARY + "' --headless --seed 1 --region US --data-dir '" +
-                          (folder.path / "data").string() + "' --log '" + (folder.path / "log.txt").string() +
-                          "' --script '" + script.string() + "' " + extraOptions + " >/dev/null 2>'" + errors.string() +
-                          "'";
-    int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, engine::ReadFileText(errors).value_or("")};
-}
-
-std::string LogOf(const TemporaryFolder& folder) { return engine::ReadFileText(folder.path / "log.txt").value_or(""); }
-
-const nlohmann::json* FindObject(const nlohmann::json& dump, const std::string& name) {
-    for (const auto& object : dump["objects"])
-        if (object["name"] == name)
-            return &object;
-    return nullptr;
-}
+using apptest::FindObject;
+using apptest::LogOf;
+using apptest::RunScript;
+using apptest::ScriptRun;
 
 // A small catalogue for the binary: a background and a hat, each with a tab.
 const apptest::CatalogueFixture& TwoLayers() {

@@ -192,7 +192,8 @@ TEST(ExportApp, TheAvatarOnScreenIsTheSameAfterTheExport) {
         stars.SetPart(0);
         stars.SetColor("stars", {0.2f, 0.4f, 1, 1});
         stars.SetColor("stars_2", {1, 0.2f, 0.2f, 0.8f});
-        app.Script().Frames(1);
+        // Past the second in which the unlock offer puts its button on the avatar.
+        app.Script().Wait(1.5);
         const std::vector<std::string> before = AvatarState(app);
         const std::filesystem::path screenBefore = app.DataFolder() / "before.png";
         const std::filesystem::path screenAfter = app.DataFolder() / "after.png";

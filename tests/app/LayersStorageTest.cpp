@@ -85,11 +85,17 @@ TEST_F(AvatarStorage, AnEditedAvatarLooksTheSameAfterQuittingAndStartingAgain) {
     // Long enough for the grid's scroll indicator to fade in both runs.
     app.Script().Wait(3);
     std::string before = AvatarState(Hub());
-    std::vector<uint8_t> shown = ScreenBytes(app.Engine());
+    // The unlock button on the avatar offers "unlockall" on a first start and "unlocknew" later.
+    auto withoutUnlockButton = [this] {
+        app.Find("unlockButton")->SetActive(false);
+        app.Script().Frames(1);
+        return ScreenBytes(app.Engine());
+    };
+    std::vector<uint8_t> shown = withoutUnlockButton();
     Restart();
     app.Script().Wait(3);
     EXPECT_EQ(AvatarState(Hub()), before);
-    EXPECT_TRUE(ScreenBytes(app.Engine()) == shown) << "the restarted editor draws another picture";
+    EXPECT_TRUE(withoutUnlockButton() == shown) << "the restarted editor draws another picture";
 }
 
 TEST_F(AvatarStorage, ANamedSaveReadBackRestoresEveryVisibleLayerAndColour) {

@@ -73,7 +73,10 @@ protected:
             options.platform = platform;
             options.echoLog = false;
         });
-        app->Script().Frames(1);
+        // The app's own rewarded videos (the unlock offer's and the slot reward's) ask for their ads in
+        // its first seconds; the tests' ads start once those are loaded.
+        app->Script().Wait(appAdsSeconds);
+        logStart = app->LogLines().size();
         engine::GameObject& object = app->Engine().CreateObject("AdUser", app->Find("Scene"));
         user = &object.AddComponent<AdUser>();
     }
@@ -92,12 +95,13 @@ protected:
 
     bool Shows(const std::string& name) { return app->Find(name) != nullptr; }
     engine::Rect RectOf(const std::string& name) { return app->Find(name)->Transform().ScreenRect(); }
-    // The simulated SDK's own lines of the debug log.
+    // The simulated SDK's own lines of the debug log since the tests' ads started.
     std::vector<std::string> AdLog() {
         std::vector<std::string> lines;
-        for (const std::string& line : app->LogLines())
-            if (line.starts_with("ad "))
-                lines.push_back(line);
+        std::vector<std::string> log = app->LogLines();
+        for (size_t i = logStart; i < log.size(); ++i)
+            if (log[i].starts_with("ad "))
+                lines.push_back(log[i]);
         return lines;
     }
     std::vector<std::string> Events() { return user->events; }
@@ -123,8 +127,11 @@ protected:
         user->video->LoadAd(Request());
     }
 
+    static constexpr double appAdsSeconds = 2.5;
+
     std::unique_ptr<apptest::AppRun> app;
     AdUser* user = nullptr;
+    size_t logStart = 0;
     std::ostringstream errors;
 };
 

@@ -1,3 +1,5 @@
+#include "TableLanguages.h"
+
 #include "engine/EngineTestKit.h"
 #include "localization/DesktopStrings.h"
 #include "localization/Local.h"
@@ -17,13 +19,6 @@ namespace {
 
 const std::filesystem::path kSourceRoot = AVATAR_SOURCE_DIR;
 
-// The device languages of the shipped tables, one for each table.
-const char* const kTableLanguages[] = {
-    "Arabic",   "Belarusian", "Bulgarian", "Czech",     "Dutch",    "English", "Finnish",   "French",
-    "German",   "Greek",      "Hungarian", "Italian",   "Japanese", "Korean",  "Polish",    "Portuguese",
-    "Romanian", "Russian",    "Slovak",    "Slovenian", "Spanish",  "Thai",    "Ukrainian",
-};
-
 std::string FileText(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
@@ -36,7 +31,7 @@ std::string FileText(const std::filesystem::path& path) {
 TEST(StringTablesTest, EveryShippedTableHasEveryKeyTranslated) {
     enginetest::TestEngine english(kSourceRoot / "assets");
     Local& reference = Local::getInstance(*english);
-    for (const char* language : kTableLanguages) {
+    for (const char* language : apptest::tableLanguages) {
         enginetest::TestEngine test(kSourceRoot / "assets", language);
         Local& local = Local::getInstance(*test);
         for (size_t i = 0; i < keyNames.size(); ++i) {
@@ -57,7 +52,7 @@ TEST(StringTablesTest, EveryLanguageHasTheDesktopsOwnTextsTranslated) {
     using localization::DesktopStrings;
     enginetest::TestEngine english(kSourceRoot / "assets");
     DesktopStrings reference(*english);
-    for (const char* language : kTableLanguages) {
+    for (const char* language : apptest::tableLanguages) {
         enginetest::TestEngine test(kSourceRoot / "assets", language);
         DesktopStrings strings(*test);
         for (size_t i = 0; i < DesktopStrings::keyNames.size(); ++i) {

@@ -49,6 +49,9 @@ public:
     }
     void Present() override {}
     double NextFrameSeconds() override { return frameSeconds; }
+    engine::FrameTiming Timing() const override { return timing; }
+    // Frames stay 1/60 s; a test of what differs on the real clock says the frames follow it.
+    engine::FrameTiming timing = engine::FrameTiming::Simulated;
     void SetTextInput(bool active) override { textInput = active; }
     bool textInput = false;
 };
@@ -163,7 +166,9 @@ class FakeLocalClock : public engine::LocalClock {
 public:
     std::tm local{};
     std::time_t asked = 0;
+    std::time_t now = 0;
 
+    std::time_t Now() override { return now; }
     std::tm LocalTime(std::time_t moment) override {
         asked = moment;
         return local;

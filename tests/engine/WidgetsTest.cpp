@@ -189,3 +189,23 @@ TEST(Widgets, AnImageIsNineSlicedOnlyWhenItsArtHasABorder) {
         EXPECT_FALSE(image.RaycastTarget()) << c.name << ": lets presses through unless asked";
     }
 }
+
+// A best-fit label shrinks its text down to its smallest size to fit its rectangle, and tells when even
+// that is too large. The fake rasterizer lays one line half the pixel size wide per byte.
+TEST(Widgets, ABestFitLabelShrinksToFitAndTellsWhenEvenItsSmallestSizeOverflows) {
+    struct Case {
+        std::string text;
+        bool overflows;
+    };
+    for (const Case& c :
+         {Case{"ten bytes.", false}, Case{"twenty bytes of text", false}, Case{"twenty-one bytes long", true}}) {
+        enginetest::CanvasScene scene;
+        Label& label = Widgets::FillingLabel(scene.canvas, "Text", c.text,
+                                             {.fontSize = 40, .color = Color::Black(), .bestFitMinSize = 20});
+        label.Transform().Stretch();
+        label.Transform().SetSizeDelta({200, 40});
+        label.Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        scene.engine.Frames(1);
+        EXPECT_EQ(label.Overflowed(), c.overflows) << c.text;
+    }
+}

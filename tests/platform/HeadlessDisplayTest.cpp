@@ -1,8 +1,15 @@
 #include "platform/headless/HeadlessDisplay.h"
+#include "platform/headless/HeadlessLocalClock.h"
+
+#include "engine/Engine.h"
+#include "engine/EngineTestKit.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/Image.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -240,6 +247,45 @@ TEST(HeadlessDisplay, RectanglesMeetingAtAFractionalEdgeLeaveNoGap) {
         ExpectPixel(*picture, x, 5, {255, 0, 0, 255});
     ExpectPixel(*picture, 2, 5, kBlue);
     ExpectPixel(*picture, 27, 5, kBlue);
+}
+
+// The headless device clock starts at the real time and then counts the simulated frames, not the real
+// time they take: a minute of frames is a minute on the clock, however fast it ran.
+TEST(HeadlessLocalClock, RunsWithTheSimulatedFrames) {
+    HeadlessDisplay display({8, 8, 160});
+    std::time_t before = std::time(nullptr);
+    HeadlessLocalClock clock(display);
+    std::time_t start = clock.Now();
+    EXPECT_GE(start, before);
+    EXPECT_LE(start, std::time(nullptr));
+    for (int frame = 0; frame < 59; ++frame)
+        display.NextFrameSeconds();
+    EXPECT_EQ(clock.Now(), start) << "59 frames are less than a second";
+    for (int frame = 0; frame < 60 * 60 + 1; ++frame)
+        display.NextFrameSeconds();
+    EXPECT_EQ(clock.Now(), start + 61);
+    EXPECT_DOUBLE_EQ(display.SimulatedSeconds(), 61);
+}
+
+// A frame in which nothing changed is not drawn again, and the screen still shows the last one.
+TEST(HeadlessDisplay, TheScreenStillShowsTheLastDrawnFrameWhenNothingIsDrawn) {
+    HeadlessDisplay display({64, 64, 160});
+    enginetest::TestEngine fakes;
+    engine::Engine engine({}, {display, fakes.text, fakes.system, fakes.files, fakes.localClock, fakes.network, fakes.web});
+    engine.Log().SetEcho(false);
+    engine::GameObject& canvas = engine.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>().referenceResolution = {64, 64};
+    engine::GameObject& box = engine.CreateObject("box", &canvas);
+    box.Transform().Stretch();
+    box.AddComponent<engine::Image>().SetColor({1, 0, 0, 1});
+    engine.RunFrame();
+    uint64_t drawn = engine.PresentedFrameCount();
+    for (int i = 0; i < 5; ++i)
+        engine.RunFrame();
+    EXPECT_EQ(engine.PresentedFrameCount(), drawn);
+    std::shared_ptr<Texture> pixel = display.ReadPixels({32, 32, 1, 1});
+    std::span<const uint8_t> bytes = pixel->Bytes();
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end()), (std::vector<uint8_t>{255, 0, 0, 255}));
 }
 
 } // namespace

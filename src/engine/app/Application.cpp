@@ -19,6 +19,8 @@ void Application::SetStoreWebPage(const std::string& page) { system.SetStoreWebP
 
 bool Application::SetClipboardText(const std::string& text) { return system.SetClipboardText(text); }
 
+std::time_t Application::UtcNow() { return localClock.Now(); }
+
 std::tm Application::LocalTime(std::time_t moment) { return localClock.LocalTime(moment); }
 
 } // namespace engine

@@ -43,6 +43,8 @@ public:
     // What the store app's addresses open where there is no store app (SystemServices::SetStoreWebPage).
     void SetStoreWebPage(const std::string& page);
     bool SetClipboardText(const std::string& text);
+    // What the device's clock shows now, in whole seconds since 1970-01-01 UTC (see LocalClock::Now).
+    std::time_t UtcNow();
     // The date and time of `moment` (seconds since 1970-01-01 UTC) in the device's time zone.
     std::tm LocalTime(std::time_t moment);
     // Asks the main loop to close the app at the end of the frame.
