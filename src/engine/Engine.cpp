@@ -32,7 +32,7 @@ void Engine::HandleEvents() {
     injected.clear();
     for (const InputEvent& event : pending) {
         switch (event.type) {
-        case InputEvent::Type::KeyDown: input.PressKey(event.key); break;
+        case InputEvent::Type::KeyDown: input.PressKey(event.key, event.modifiers); break;
         case InputEvent::Type::TextInput: input.Type(event.text); break;
         case InputEvent::Type::Resize: screen.Refresh(); break;
         case InputEvent::Type::Pause: scene->CallPause(true); break;
