@@ -18,6 +18,7 @@
 #include "scene/ConsentPanelBuilder.h"
 #include "scene/EditorLayout.h"
 #include "scene/ExportOverlayBuilder.h"
+#include "scene/FocusRingBuilder.h"
 #include "scene/GalleryPanelBuilder.h"
 #include "scene/InterfaceArt.h"
 #include "scene/MemoryGameBuilder.h"
@@ -230,6 +231,8 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     RatingPanelBuilder::Build(root, avatarArea, art, menu, menuController, capture, *scene.theme, values);
     // The privacy settings end the menu, after the avatar's operations.
     consent.AddMenuButton(menu, art);
+    // Over everything, the panels and the platform's dialogs included.
+    FocusRingBuilder::Build(root, art, layers, tabs, *scene.tableViewController);
     return scene;
 }
 

@@ -33,9 +33,9 @@ engine::GameObject& BuildMenuButton(engine::Engine& engine, engine::GameObject& 
     button.Transform().SetAnchoredPosition({12, -12});
     button.Transform().SetSizeDelta({menuButtonSize, menuButtonSize});
     // Drawn 120 units wide, 24 units in from the avatar's corner; a finger may press 12 units around it.
-    engine::Widgets::MakeIconButton(button,
-                                    {art.Get("round_button"), art.Get("icon_menu"), ui::Theme::ButtonText(), 26, 12},
+    engine::Widgets::MakeIconButton(button, PanelLook::AvatarButton(art, "menu"),
                                     [&panel] { panel.SetActive(!panel.ActiveSelf()); });
+    SceneText::Describe(button, localization::Keys::menubutton);
     return button;
 }
 
