@@ -51,6 +51,9 @@ public:
     engine::GameObject* UnlockPanel = nullptr;
     engine::GameObject* menuButton = nullptr;
     engine::GameObject* shareButton = nullptr;
+    // The other buttons the scene lays over the avatar (undo, redo, the layer's lock), hidden with the
+    // menu button while a save's preview is captured.
+    std::vector<engine::GameObject*> avatarButtons;
     engine::Image* spriteTemplate = nullptr;
     engine::GameObject* containerTemplate = nullptr;
     std::vector<Layer*> loadedParts;
@@ -88,6 +91,29 @@ public:
     bool startAds = false;
     // The native gallery that the background's first cell picks a picture from; set by the scene.
     platform::GalleryPicker* galleryPicker = nullptr;
+    // Told once when an edit of the avatar ends (a part pressed, a gallery picture, the random avatar,
+    // clearing, resetting, a load, the start-up load included), once the avatar shows it; the operations
+    // that run inside another tell nothing of their own. Colours are the picker's to tell. The scene
+    // sets it for the undo history.
+    std::function<void()> onAvatarEdited;
+
+    // Holds back onAvatarEdited while it lives: the edits made inside it are told once, as one, when the
+    // outermost scope ends, and only when that one reports (an imported avatar does; the export's and
+    // the undo's avatar put back are no edit).
+    class EditScope {
+    public:
+        enum class Report { Yes, No };
+        explicit EditScope(Layers& layers, Report report = Report::Yes) : layers(layers), report(report) {
+            ++layers.editDepth;
+        }
+        ~EditScope();
+        EditScope(const EditScope&) = delete;
+        EditScope& operator=(const EditScope&) = delete;
+
+    private:
+        Layers& layers;
+        Report report;
+    };
 
     Layers() = default;
     // A copy takes what the scene sets; its layer tree is built on its own first frame.
@@ -172,6 +198,7 @@ private:
     engine::RectInt AvatarSquareOnScreen() const;
 
     std::vector<std::unique_ptr<Layer>> ownedLayers;
+    int editDepth = 0;
 };
 
 } // namespace model

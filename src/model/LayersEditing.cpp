@@ -20,11 +20,23 @@ const std::string backgroundTitle = "background";
 
 } // namespace
 
+Layers::EditScope::~EditScope() {
+    if (--layers.editDepth > 0 || report == Report::No || !layers.onAvatarEdited)
+        return;
+    // The scope may end while an operation unwinds: a listener's fault must not escape from here.
+    try {
+        layers.onAvatarEdited();
+    } catch (const std::exception& error) {
+        layers.Log(std::string("An edit could not be recorded: ") + error.what());
+    }
+}
+
 void Layers::changeLayer(const std::string& layer) { currentLayer = layersDictionary.Find(layer); }
 
 void Layers::ChangePart(int z) {
     if (!currentLayer)
         return;
+    EditScope edit(*this);
     int counter = GetEngine().GetSettings().GetInt("unlocks-" + currentLayer->title, 0);
     bool background = currentLayer->title == backgroundTitle;
     if (background && z == 0) {
@@ -70,6 +82,7 @@ bool Layers::IsSelectedPart(int z) const {
 }
 
 void Layers::CustomBackgroundSelected(std::shared_ptr<engine::Texture> _image) {
+    EditScope edit(*this);
     Layer* background = layersDictionary.Find(backgroundTitle);
     try {
         if (!_image)
@@ -99,6 +112,7 @@ void Layers::changeColor(const std::string& tag, engine::Color c) {
 }
 
 void Layers::RandomAvatar() {
+    EditScope edit(*this);
     ShowInterstitial();
     ClearAvatar();
     auto& random = GetEngine().GetRandom();
@@ -117,6 +131,7 @@ void Layers::RandomAvatar() {
 }
 
 void Layers::ClearAvatar() {
+    EditScope edit(*this);
     for (const auto& [title, layer] : layersDictionary) {
         layer->Clear();
         Log(layer->ToString() + " reseted");
@@ -126,6 +141,7 @@ void Layers::ClearAvatar() {
 }
 
 void Layers::ResetAvatar() {
+    EditScope edit(*this);
     for (const auto& [title, layer] : layersDictionary) {
         layer->Reset();
         Log(layer->ToString() + " cleared");
@@ -136,6 +152,7 @@ void Layers::ResetAvatar() {
 }
 
 void Layers::ResetLayer() {
+    EditScope edit(*this);
     if (currentLayer)
         currentLayer->Reset();
     GetEngine().GetResources().ReleaseUnused();

@@ -26,6 +26,7 @@
 #include "scene/PaletteAreaBuilder.h"
 #include "scene/RatingPanelBuilder.h"
 #include "scene/SlotWindowBuilder.h"
+#include "scene/UndoButtonsBuilder.h"
 #include "scene/UnlockPanelBuilder.h"
 #include "ui/PointerController.h"
 #include "ui/TabIcon.h"
@@ -206,7 +207,10 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     scene.layout->bannerStrip = &banner.strip->Transform();
     scene.layout->offlineAds = banner.offlineAds;
     scene.layout->tabViewController = &tabs;
-    PaletteAreaBuilder::Build(engine, paletteArea, *templates.container->Parent(), art, layers, tabs);
+    PaletteAreaBuilder palette =
+        PaletteAreaBuilder::Build(engine, paletteArea, *templates.container->Parent(), art, layers, tabs);
+    // Over the avatar, under the menu and the panels.
+    UndoButtonsBuilder::Build(avatarArea, art, layers, *palette.colorPicker);
     platform::AdvertisingSdk* advertising = services.advertising.get();
     // The panels in drawing order, which is also the back key's order from the top down.
     MenuPanelBuilder menu = MenuPanelBuilder::Build(engine, root, avatarArea, art, layers);

@@ -91,7 +91,7 @@ void PaletteTab::AddColorButton(engine::Color color) {
     }
     button.onClick.AddListener([this, color] {
         if (colorPicker)
-            colorPicker->SetColor(color);
+            colorPicker->PickColor(color);
     });
     // Named as the picker's hex field writes the colour, rather than by its three numbers.
     engine::AccessibilityLabel::Set(button.Object(), HexColor::Format(color));
