@@ -73,6 +73,7 @@ Layers::Layers(const Layers& other)
       ANDROIDinterstitialId(other.ANDROIDinterstitialId), IOSbannerId(other.IOSbannerId),
       IOSinterstitialId(other.IOSinterstitialId), loadScreen(other.loadScreen), loadProgress(other.loadProgress),
       ProgressBar(other.ProgressBar), galleryPicker(other.galleryPicker), onAvatarEdited(other.onAvatarEdited),
+      rerollLocks(other.rerollLocks),
       exportAvatarFunction(other.exportAvatarFunction), shareAvatarFunction(other.shareAvatarFunction) {}
 
 void Layers::OnCreate() {

@@ -36,6 +36,8 @@ class TabViewController;
 
 namespace model {
 
+class RerollLocks;
+
 // The hub of the editor scene. It reads the padding table at creation and, on its first frame, loads the
 // catalogue: the layer tree, the parts of every layer, the unlock counters, the tabs, one container per
 // drawn layer in depth order and every non-nullable layer's first part. The tab bar and the parts grid
@@ -96,6 +98,8 @@ public:
     // that run inside another tell nothing of their own. Colours are the picker's to tell. The scene
     // sets it for the undo history.
     std::function<void()> onAvatarEdited;
+    // The layers that RandomAvatar keeps as they are; set by the scene (none: every layer is rolled).
+    const RerollLocks* rerollLocks = nullptr;
 
     // Holds back onAvatarEdited while it lives: the edits made inside it are told once, as one, when the
     // outermost scope ends, and only when that one reports (an imported avatar does; the export's and
@@ -130,6 +134,8 @@ public:
     void changeColor(engine::Color c);
     void changeColor(const std::string& tag, engine::Color c);
     void RandomAvatar();
+    // A new random part, and colour when it takes colours, for the current layer alone.
+    void RandomLayer();
     void ClearAvatar();
     void ResetAvatar();
     void ResetLayer();
@@ -188,6 +194,8 @@ private:
     // Editing helpers (LayersEditing.cpp).
     // Asks for gallery access, then for a picture, and shows it behind the avatar; the answers arrive later.
     void PickBackgroundFromGallery();
+    // The random avatar's draws for one layer: a part, then a colour when it takes colours.
+    void RollLayer(Layer& layer);
     void HideMenu();
     void UpdateSelectionMarks();
 

@@ -5,6 +5,7 @@
 #include "model/Layers.h"
 
 #include "engine/Engine.h"
+#include "model/LockedLayers.h"
 #include "platform/services/GalleryPicker.h"
 #include "storage/AvatarFile.h"
 #include "ui/TabViewController.h"
@@ -113,21 +114,37 @@ void Layers::changeColor(const std::string& tag, engine::Color c) {
 
 void Layers::RandomAvatar() {
     EditScope edit(*this);
+    LockedLayers locked = rerollLocks ? LockedLayers::Take(*this, *rerollLocks) : LockedLayers{};
     ShowInterstitial();
     ClearAvatar();
-    auto& random = GetEngine().GetRandom();
-    for (const auto& [title, layer] : layersDictionary) {
-        layer->ChangeVisible(true);
-        layer->SetPart(layer->partsNum > 0 ? random.Range(0, layer->partsNum) : 0);
-        if (layer->colorize) {
-            float red = random.Value();
-            float green = random.Value();
-            float blue = random.Value();
-            changeColor(layer->tag, {red, green, blue, 1});
-        }
-    }
+    for (const auto& [title, layer] : layersDictionary)
+        RollLayer(*layer);
+    locked.PutBack(*this);
     HideMenu();
     UpdateSelectionMarks();
+}
+
+void Layers::RandomLayer() {
+    if (!currentLayer)
+        return;
+    EditScope edit(*this);
+    currentLayer->Clear();
+    RollLayer(*currentLayer);
+    GetEngine().GetResources().ReleaseUnused();
+    HideMenu();
+    UpdateSelectionMarks();
+}
+
+void Layers::RollLayer(Layer& layer) {
+    auto& random = GetEngine().GetRandom();
+    layer.ChangeVisible(true);
+    layer.SetPart(layer.partsNum > 0 ? random.Range(0, layer.partsNum) : 0);
+    if (layer.colorize) {
+        float red = random.Value();
+        float green = random.Value();
+        float blue = random.Value();
+        changeColor(layer.tag, {red, green, blue, 1});
+    }
 }
 
 void Layers::ClearAvatar() {

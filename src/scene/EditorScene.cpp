@@ -21,6 +21,7 @@
 #include "scene/FocusRingBuilder.h"
 #include "scene/GalleryPanelBuilder.h"
 #include "scene/InterfaceArt.h"
+#include "scene/LayerLockBuilder.h"
 #include "scene/MemoryGameBuilder.h"
 #include "scene/MenuPanelBuilder.h"
 #include "scene/PaletteAreaBuilder.h"
@@ -69,6 +70,15 @@ ui::TabIcon& BuildTabButton(engine::Engine& engine, GameObject& templates, Inter
     palette.Transform().SetAnchoredPosition({-10, -10});
     palette.Transform().SetSizeDelta({44, 44});
     Widgets::AddImage(palette, art.Get("round_button"), ui::Theme::Border());
+    // In the other top corner, so that a locked palette tab shows both marks.
+    GameObject& lock = engine.CreateObject("Lock", &body);
+    lock.Transform().SetAnchors({0, 1}, {0, 1});
+    lock.Transform().SetPivot({0, 1});
+    lock.Transform().SetAnchoredPosition({6, -6});
+    lock.Transform().SetSizeDelta({60, 60});
+    Widgets::AddImage(lock, art.Get("round_button"), engine::Color::White());
+    Widgets::FillingImage(lock, "Glyph", art.Get("icon_lock"), ui::Theme::ButtonText(), 14).SetPreserveAspect(true);
+    lock.SetActive(false);
     auto& button = root.AddComponent<engine::Button>();
     button.SetTargetGraphic(&background);
     auto& tabIcon = root.AddComponent<ui::TabIcon>();
@@ -77,6 +87,7 @@ ui::TabIcon& BuildTabButton(engine::Engine& engine, GameObject& templates, Inter
     tabIcon.BG = &background;
     tabIcon.Transform = &body.Transform();
     tabIcon.Palette = &palette;
+    tabIcon.Lock = &lock;
     return tabIcon;
 }
 
@@ -214,6 +225,7 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     platform::AdvertisingSdk* advertising = services.advertising.get();
     // The panels in drawing order, which is also the back key's order from the top down.
     MenuPanelBuilder menu = MenuPanelBuilder::Build(engine, root, avatarArea, art, layers);
+    LayerLockBuilder::Build(avatarArea, art, layers, tabs, menu);
     saveload::MenuController& menuController =
         SlotWindowBuilder::Build(engine, root, art, layers, menu, advertising, values);
     UnlockPanelBuilder unlock = UnlockPanelBuilder::Build(engine, root, avatarArea, art, layers, advertising, values);

@@ -71,7 +71,8 @@ MenuPanelBuilder MenuPanelBuilder::Build(engine::Engine& engine, engine::GameObj
     model::Layers* hub = &layers;
     hub->menuPanel = &panel;
     hub->menuButton = menu.menuButton;
-    menu.AddButton("randombutton", "Random", art.Get("icon_random"), [hub] { hub->RandomAvatar(); });
+    menu.randomButton =
+        &menu.AddButton("randombutton", "Random", art.Get("icon_random"), [hub] { hub->RandomAvatar(); });
     menu.AddButton("clearbutton", "Clear", art.Get("icon_clear"), [hub] { hub->ClearAvatar(); });
     menu.AddButton("restoredata", "Reset", art.Get("icon_reset"), [hub] { hub->ResetAvatar(); });
     menu.AddButton("clearlayerbutton", "Reset layer", art.Get("icon_reset_layer"), [hub] { hub->ResetLayer(); });

@@ -274,9 +274,10 @@ TEST(AvatarPreview, IsTheAvatarsSquareOnEveryScreenWithoutTheMenuButton) {
         hub.SaveAvatar("slot1");
         EXPECT_FALSE(app.Find("menuButton")) << "hidden while the frame is captured";
         EXPECT_FALSE(app.Find("UndoButtons"));
+        EXPECT_FALSE(app.Find("LockLayer"));
         app.Script().Frames(4);
         ASSERT_TRUE(app.Find("menuButton"));
-        ASSERT_TRUE(app.Find("UndoButtons"));
+        ASSERT_TRUE(app.Find("UndoButtons") && app.Find("LockLayer"));
         auto bytes = engine::ReadFileBytes(app.DataFolder() / "slot1.avatarPreview");
         ASSERT_TRUE(bytes);
         EXPECT_EQ((*bytes)[25], 2) << "colour type RGB";
