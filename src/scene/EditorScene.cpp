@@ -10,10 +10,12 @@
 #include "engine/gui/RectMask.h"
 #include "engine/gui/ScrollRect.h"
 #include "engine/gui/kit/Widgets.h"
+#include "export/TransparencyCapture.h"
 #include "model/Layers.h"
 #include "platform/services/AdvertisingSdk.h"
 #include "platform/services/NativeServices.h"
 #include "saveload/MenuController.h"
+#include "scene/AvatarFileBuilder.h"
 #include "scene/BannerStripBuilder.h"
 #include "scene/ConsentPanelBuilder.h"
 #include "scene/EditorLayout.h"
@@ -240,6 +242,7 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     BindValues(values, scene);
     // After the rest, so that the export's overlay and dialogs cover it.
     TransparencyCapture& capture = ExportOverlayBuilder::Build(engine, root, layers, services, values, art, menu);
+    AvatarFileBuilder::Build(root, art, layers, services, capture.alertDialog, menu);
     // Only now do the panels that the menu's back key closes exist.
     menuController.unlockPanel = layers.UnlockPanel;
     menuController.exporter = layers.exporter;
