@@ -1,6 +1,7 @@
 // Lock-and-reroll in the running app: a locked layer keeps its parts and colours through the random
 // avatar while the others roll as they would without locks, the locks last from one start to the next
-// and mark their tabs, and a long press on the random button rolls the current layer alone.
+// and mark their tabs, a long press on the random button rolls the current layer alone, and undo walks
+// back through random avatars rolled around a lock.
 
 #include "EditingFixture.h"
 
@@ -146,6 +147,51 @@ TEST_F(LockApp, ALongPressOnRandomRollsTheCurrentLayerAlone) {
     // The hat shares the hair's colour tag: it takes the hair's new colour and keeps its part.
     EXPECT_EQ(LayerNamed("hat").GetCurrentParts(), hat);
     EXPECT_FALSE(app.Find("menuPanel")) << "the menu closes as after a random avatar";
+}
+
+// The shipped catalogue on a phone, as a person sees it: a random avatar, the hair locked, two more
+// random avatars, two undos, and the screen shows the first random avatar again. Only the redo button
+// differs, since it can now be pressed.
+TEST(LockAndUndo, TwoUndosAfterRandomAvatarsAroundALockShowTheFirstAgain) {
+    apptest::AppRun app;
+    const std::filesystem::path folder = app.DataFolder().parent_path();
+    std::istringstream lines("wait 1.5\n"
+                             "tap-object menuButton\nwait 0.3\ntap-object randombutton\nwait 0.5\n"
+                             "tap-object \"Icon hair\"\nwait 0.3\ntap-object LockLayer\nwait 0.5\n"
+                             "screenshot " +
+                             (folder / "first.png").string() +
+                             "\n"
+                             "tap-object menuButton\nwait 0.3\ntap-object randombutton\nwait 0.5\n"
+                             "tap-object menuButton\nwait 0.3\ntap-object randombutton\nwait 0.5\n"
+                             "screenshot " +
+                             (folder / "third.png").string() +
+                             "\n"
+                             "tap-object undo\nwait 0.3\ntap-object undo\nwait 0.5\n"
+                             "screenshot " +
+                             (folder / "undone.png").string() + "\n");
+    std::ostringstream errors;
+    ASSERT_EQ(app.Script().Run(lines, "script", errors), 0) << errors.str();
+
+    auto load = [&](const char* name) {
+        engine::Texture picture(1, 1);
+        picture.LoadImage(*engine::ReadFileBytes(folder / name));
+        return picture;
+    };
+    const engine::Texture first = load("first.png"), third = load("third.png"), undone = load("undone.png");
+    const engine::Rect redo = app.Find("redo")->Transform().ScreenRect();
+    // The pixels outside the redo button, as RGBA bytes.
+    auto outsideRedo = [&](const engine::Texture& picture) {
+        std::vector<uint8_t> bytes;
+        std::span<const uint8_t> all = picture.Bytes();
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                if (!redo.Contains({x + 0.5f, y + 0.5f}))
+                    bytes.insert(bytes.end(), all.begin() + (size_t(y) * picture.Width() + x) * 4,
+                                 all.begin() + (size_t(y) * picture.Width() + x + 1) * 4);
+        return bytes;
+    };
+    EXPECT_NE(outsideRedo(third), outsideRedo(first)) << "the random avatars differ";
+    EXPECT_TRUE(outsideRedo(undone) == outsideRedo(first)) << "the first random avatar shows again";
 }
 
 } // namespace
