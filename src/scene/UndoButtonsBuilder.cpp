@@ -17,10 +17,11 @@ namespace {
 constexpr float side = PanelLook::touchSide;
 constexpr float gap = 8;
 
-// One of the two buttons, `slot` places from the holder's leading edge. Its pictogram is what shows it
-// disabled: the round art stays, the arrow fades.
+// One of the two buttons, `slot` places from the holder's leading edge, showing the arrow `pictogram`.
+// Its pictogram is what shows it disabled: the round art stays, the arrow fades.
 engine::Button& BuildButton(engine::GameObject& holder, InterfaceArt& art, const std::string& name,
-                            localization::Keys label, int slot, bool rightToLeft, std::function<void()> onClick) {
+                            const std::string& pictogram, localization::Keys label, int slot, bool rightToLeft,
+                            std::function<void()> onClick) {
     engine::GameObject& object = holder.GetEngine().CreateObject(name, &holder);
     float x = rightToLeft ? 1.0f : 0.0f;
     object.Transform().SetAnchors({x, 0}, {x, 0});
@@ -28,13 +29,9 @@ engine::Button& BuildButton(engine::GameObject& holder, InterfaceArt& art, const
     object.Transform().SetAnchoredPosition({(rightToLeft ? -1.0f : 1.0f) * float(slot) * (side + gap), 0});
     object.Transform().SetSizeDelta({side, side});
     engine::Button& button =
-        engine::Widgets::MakeIconButton(object, PanelLook::AvatarButton(art, name), std::move(onClick));
-    engine::GameObject* glyph = object.FindChild("Art") ? object.FindChild("Art")->FindChild("Glyph") : nullptr;
-    if (glyph) {
+        engine::Widgets::MakeIconButton(object, PanelLook::AvatarButton(art, pictogram), std::move(onClick));
+    if (engine::GameObject* glyph = object.FindChild("Art") ? object.FindChild("Art")->FindChild("Glyph") : nullptr)
         button.SetTargetGraphic(glyph->GetComponent<engine::Image>());
-        if (rightToLeft)
-            glyph->Transform().SetLocalScale({-1, 1, 1});
-    }
     SceneText::Describe(object, label);
     return button;
 }
@@ -54,10 +51,14 @@ history::UndoController& UndoButtonsBuilder::Build(engine::GameObject& avatarAre
     holder.Transform().SetSizeDelta({2 * side + gap, side});
     auto& controller = holder.AddComponent<history::UndoController>();
     controller.layers = &layers;
-    controller.undoButton = &BuildButton(holder, art, "undo", localization::Keys::undobutton, 0, rightToLeft,
-                                         [&controller] { controller.Undo(); });
-    controller.redoButton = &BuildButton(holder, art, "redo", localization::Keys::redobutton, 1, rightToLeft,
-                                         [&controller] { controller.Redo(); });
+    // Where text runs from the right, back is to the right: each button shows the other's arrow, which is
+    // its mirror image.
+    controller.undoButton =
+        &BuildButton(holder, art, "undo", rightToLeft ? "redo" : "undo", localization::Keys::undobutton, 0, rightToLeft,
+                     [&controller] { controller.Undo(); });
+    controller.redoButton =
+        &BuildButton(holder, art, "redo", rightToLeft ? "undo" : "redo", localization::Keys::redobutton, 1, rightToLeft,
+                     [&controller] { controller.Redo(); });
     layers.onAvatarEdited = [&controller] { controller.Record(); };
     picker.onChangeFinished.AddListener([&controller](engine::Color) { controller.Record(); });
     layers.avatarButtons.push_back(&holder);

@@ -199,4 +199,23 @@ TEST_F(UndoApp, TheExportPutsTheAvatarBackWithoutAStep) {
     EXPECT_FALSE(Pressable("redo"));
 }
 
+// Where text runs from the right, the buttons start from the avatar's right corner, undo first, and
+// each arrow points the other way: back is to the right.
+TEST(UndoButtons, FollowTheDirectionOfTheLanguage) {
+    for (const char* language : {"English", "Arabic"}) {
+        SCOPED_TRACE(language);
+        apptest::AppRun app([language](launch::LaunchOptions& options) { options.language = language; });
+        app.Script().Frames(2);
+        bool rightToLeft = std::string(language) == "Arabic";
+        engine::Rect undo = app.Find("undo")->Transform().ScreenRect();
+        engine::Rect redo = app.Find("redo")->Transform().ScreenRect();
+        EXPECT_EQ(undo.x > redo.x, rightToLeft);
+        auto arrow = [&app](const char* button) {
+            return app.Find(button)->FindChild("Art")->FindChild("Glyph")->GetComponent<engine::Image>()->GetSprite();
+        };
+        EXPECT_EQ(arrow("undo")->Name(), rightToLeft ? "icon_redo" : "icon_undo");
+        EXPECT_EQ(arrow("redo")->Name(), rightToLeft ? "icon_undo" : "icon_redo");
+    }
+}
+
 } // namespace
