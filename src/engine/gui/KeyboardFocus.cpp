@@ -24,17 +24,37 @@ bool IsBelow(const GameObject& object, const GameObject& ancestor) {
     return false;
 }
 
+// Whether a shown graphic of the object or of its shown children catches presses. It walks the tree
+// rather than collecting it, since the ring asks every frame while it shows.
+bool CatchesPresses(const GameObject& object) {
+    if (!object.ActiveSelf())
+        return false;
+    if (const Graphic* graphic = object.GetComponent<Graphic>();
+        graphic && graphic->IsActiveAndEnabled() && graphic->RaycastTarget())
+        return true;
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        if (CatchesPresses(object.Child(i)))
+            return true;
+    return false;
+}
+
+// Whether a shown child of the object, or one further down, is a button.
+bool HoldsAButton(const GameObject& object) {
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        const GameObject& child = object.Child(i);
+        if (child.ActiveSelf() && (child.GetComponent<Button>() || HoldsAButton(child)))
+            return true;
+    }
+    return false;
+}
+
 // Whether a press could reach the button: it is shown and can be pressed, something of it catches
 // presses, it holds no other button (a panel's shade) and it is on the screen or in a scroll view.
 bool Pressable(const Button& button, const Screen& screen) {
     if (!button.IsActiveAndEnabled() || !button.Interactable())
         return false;
     const GameObject& object = button.Object();
-    auto graphics = object.GetComponentsInChildren<Graphic>();
-    if (std::none_of(graphics.begin(), graphics.end(),
-                     [](const Graphic* g) { return g->IsActiveAndEnabled() && g->RaycastTarget(); }))
-        return false;
-    if (object.GetComponentsInChildren<Button>().size() > 1)
+    if (!CatchesPresses(object) || HoldsAButton(object))
         return false;
     Vec2 centre = object.Transform().ScreenRect().Center();
     bool onScreen = centre.x >= 0 && centre.y >= 0 && centre.x < screen.Width() && centre.y < screen.Height();
