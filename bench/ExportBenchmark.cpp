@@ -4,14 +4,17 @@
 // shipped catalogue without the export's pauses, against one copy per image composed. Prints the
 // ratios at the end. Before the benchmarks, one real export runs in the headless app and the peak
 // resident memory of the process is read before and after it (target: under 200 MiB).
+//
+// Usage: ExportBenchmark [benchmark options]; by default 7 repetitions, reported as aggregates, which
+// --benchmark_repetitions and --benchmark_report_aggregates_only change.
 
-#include "engine/Engine.h"
+#include "ShippedApp.h"
+#include "SummaryReporter.h"
+
 #include "engine/app/DebugLog.h"
 #include "engine/image/Texture.h"
 #include "export/AvatarComposer.h"
 #include "export/TransparencyCapture.h"
-#include "launch/AppSession.h"
-#include "launch/LaunchOptions.h"
 #include "model/Layers.h"
 
 #include <benchmark/benchmark.h>
@@ -20,9 +23,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <memory>
-#include <random>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,35 +114,6 @@ void TextureWrite(benchmark::State& state) {
     SetBytes(state);
 }
 
-// The headless app on the shipped catalogue with its first frame run: the default avatar is on screen.
-class ShippedApp {
-public:
-    ShippedApp() {
-        std::random_device seed;
-        folder = std::filesystem::temp_directory_path() / ("avatar-bench-export-" + std::to_string(seed()));
-        launch::LaunchOptions options;
-        options.headless = true;
-        options.assetsFolder = AVATAR_ASSETS_DIR;
-        options.dataFolder = folder / "data";
-        options.galleryFolder = folder / "gallery";
-        options.seed = 1;
-        options.echoLog = false;
-        session = std::make_unique<launch::AppSession>(options);
-        session->Engine().RunFrame();
-    }
-    ~ShippedApp() {
-        session.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    engine::Engine& Engine() { return session->Engine(); }
-    model::Layers& Hub() { return *Engine().Scene().FindActive("Layers")->GetComponent<model::Layers>(); }
-
-private:
-    std::filesystem::path folder;
-    std::unique_ptr<launch::AppSession> session;
-};
-
 size_t ImagesOf(const std::vector<model::Layer*>& layers) {
     size_t images = 0;
     for (const model::Layer* layer : layers)
@@ -150,7 +122,7 @@ size_t ImagesOf(const std::vector<model::Layer*>& layers) {
 }
 
 void ComposeDefaultAvatar(benchmark::State& state) {
-    ShippedApp app;
+    ShippedApp app("export");
     model::Layers& hub = app.Hub();
     engine::Texture picture(side, side, engine::TextureFormat::ARGB32);
     for (auto _ : state) {
@@ -173,7 +145,7 @@ double PeakResidentMiB() {
 
 // Runs one export of the default avatar as a user's press would, frame by frame with its pauses.
 void MeasureExportMemory() {
-    ShippedApp app;
+    ShippedApp app("export-memory");
     double before = PeakResidentMiB();
     app.Hub().ExportAvatar();
     int frames = 0;
@@ -187,44 +159,29 @@ void MeasureExportMemory() {
                 before, after, ImagesOf(app.Hub().loadedParts), frames, after < 200 ? "met" : "missed");
 }
 
-// Medians of several runs, since the machine is shared and one run can be disturbed.
-#define EXPORT_BENCHMARK(name)                                                                                         \
-    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true)
-EXPORT_BENCHMARK(CopyBaseline);
-EXPORT_BENCHMARK(ColorizeThenMerge);
-EXPORT_BENCHMARK(MergeOnly);
-EXPORT_BENCHMARK(MergeColorized);
-EXPORT_BENCHMARK(TextureRead);
-EXPORT_BENCHMARK(TextureWrite);
-EXPORT_BENCHMARK(ComposeDefaultAvatar);
-
-// The console report, keeping each benchmark's median real time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> seconds;
-    std::map<std::string, double> imageCounts;
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred) {
-                seconds[run.run_name.function_name] = run.real_accumulated_time / double(run.iterations);
-                if (auto images = run.counters.find("images"); images != run.counters.end())
-                    imageCounts[run.run_name.function_name] = images->second;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
+BENCHMARK(CopyBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(ColorizeThenMerge)->Unit(benchmark::kMillisecond);
+BENCHMARK(MergeOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(MergeColorized)->Unit(benchmark::kMillisecond);
+BENCHMARK(TextureRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(TextureWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(ComposeDefaultAvatar)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // Medians of several runs by default, since the machine is shared and one run can be disturbed; the
+    // command line's own repetitions and report flags win.
+    char repetitions[] = "--benchmark_repetitions=7";
+    char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+    std::vector<char*> arguments = WithDefaultFlags(argc, argv, {repetitions, aggregatesOnly});
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     MeasureExportMemory();
-    RatioReporter reporter;
+    SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto baseline = reporter.seconds.find("CopyBaseline");
-    if (baseline == reporter.seconds.end())
+    std::optional<double> baseline = reporter.Seconds("CopyBaseline");
+    if (!baseline)
         return 0;
     struct Target {
         const char* name;
@@ -235,22 +192,24 @@ int main(int argc, char** argv) {
                               {"MergeColorized", 1.5},
                               {"TextureRead", 2},
                               {"TextureWrite", 2}};
-    std::printf("\nMedian time as a ratio to a copy of the same 16 MiB (%.3f ms):\n", baseline->second * 1e3);
+    std::printf("\nMedian time as a ratio to a copy of the same 16 MiB (%.3f ms):\n", *baseline * 1e3);
     for (const Target& target : targets) {
-        auto found = reporter.seconds.find(target.name);
-        if (found == reporter.seconds.end())
+        std::optional<double> seconds = reporter.Seconds(target.name);
+        if (!seconds)
             continue;
-        double ratio = found->second / baseline->second;
+        double ratio = *seconds / *baseline;
         std::printf("  %-18s %5.2fx  (target <= %.1fx: %s)\n", target.name, ratio, target.limit,
                     ratio <= target.limit ? "met" : "missed");
     }
     // The whole composition reads each image's texture into floats and blends it: about one texture
     // read and one blend per image, so it is set against that many copies.
-    if (auto whole = reporter.seconds.find("ComposeDefaultAvatar"); whole != reporter.seconds.end()) {
-        double images = reporter.imageCounts["ComposeDefaultAvatar"];
+    std::optional<double> whole = reporter.Seconds("ComposeDefaultAvatar");
+    std::optional<double> images = reporter.Counter("ComposeDefaultAvatar", "images");
+    if (whole && images) {
+        double ratio = *whole / (*images * *baseline);
         std::printf("  %-18s %6.1f ms for %.0f images: %.2fx a copy per image (target <= %.1fx: %s)\n",
-                    "ComposeDefaultAvatar", whole->second * 1e3, images, whole->second / (images * baseline->second),
-                    3.5, whole->second / (images * baseline->second) <= 3.5 ? "met" : "missed");
+                    "ComposeDefaultAvatar", *whole * 1e3, *images, ratio, 3.5, ratio <= 3.5 ? "met" : "missed");
     }
+    benchmark::Shutdown();
     return 0;
 }

@@ -5,6 +5,8 @@
 //
 // Usage: StartupBenchmark [--shipped DIR] [benchmark options]; DIR defaults to the built resources.
 
+#include "SummaryReporter.h"
+
 #include "engine/Engine.h"
 #include "engine/image/Texture.h"
 #include "engine/io/FileIO.h"
@@ -18,7 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <map>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -67,12 +69,12 @@ void StartUp(benchmark::State& state, fs::path assets) {
     options.headless = true;
     options.assetsFolder = assets;
     options.seed = 1;
+    options.echoLog = false;
     for (auto _ : state) {
         // Each start is a first start, as after installing.
         fs::remove_all(data);
         options.dataFolder = data;
         launch::AppSession session(options);
-        session.Engine().Log().SetEcho(false);
         session.Engine().RunFrame();
         benchmark::DoNotOptimize(session.Engine().LastFrame().commands.size());
     }
@@ -86,18 +88,6 @@ void ResourceIndex(benchmark::State& state, fs::path assets) {
         benchmark::DoNotOptimize(resources.Exists("xml/avatar"));
     }
 }
-
-// Keeps the console output and remembers each benchmark's mean time per start-up.
-class GrowthReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> seconds; // in the benchmarks' unit, milliseconds
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-};
 
 } // namespace
 
@@ -125,14 +115,13 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("ResourceIndex/generated_40x250", ResourceIndex, generated)
         ->Unit(benchmark::kMillisecond);
 
-    GrowthReporter reporter;
+    SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (hasShipped && reporter.seconds.contains("StartUp/shipped") &&
-        reporter.seconds.contains("StartUp/generated_40x250")) {
-        double from = reporter.seconds["StartUp/shipped"], to = reporter.seconds["StartUp/generated_40x250"];
-        std::cout << "Start-up grows " << to / from << " times from the shipped catalogue (" << from
-                  << " ms) to 40 layers x 250 parts (" << to << " ms)\n";
-    }
+    std::optional<double> from = reporter.Seconds("StartUp/shipped");
+    std::optional<double> to = reporter.Seconds("StartUp/generated_40x250");
+    if (from && to)
+        std::cout << "Start-up grows " << *to / *from << " times from the shipped catalogue (" << *from * 1e3
+                  << " ms) to 40 layers x 250 parts (" << *to * 1e3 << " ms)\n";
     benchmark::Shutdown();
     fs::remove_all(generated);
     return 0;

@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     engine::Engine engine(engineOptions, backends.ForEngine());
 
     GameObject& root = engine.CreateObject("Canvas");
-    root.AddComponent<engine::Canvas>().clearColor = {0.93f, 0.93f, 0.95f, 1};
+    root.AddComponent<engine::Canvas>().SetClearColor({0.93f, 0.93f, 0.95f, 1});
     engine.RunFrame();
     engine::Rect area = ContentArea(root.Transform().GetRect().Size());
     GameObject& content = engine.CreateObject("Content", &root);

@@ -13,6 +13,7 @@ Engine::Engine(EngineOptions options, EngineBackends backends)
       web(backends.web), screen(display, files), application(options.facts, backends.system, backends.localClock, log),
       random(options.seed), resources(options.assetsFolder), settings(options.facts.dataFolder, files),
       tasks([this](const std::string& line) { log.Write(line); }),
+      deliveries([this](const std::string& line) { log.Write(line); }),
       scene(std::make_unique<SceneGraph>(*this, log, tasks)), events(std::make_unique<EventSystem>(*this)) {}
 
 Engine::~Engine() { Shutdown(); }
@@ -26,19 +27,38 @@ GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent, 
 }
 
 void Engine::HandleEvents() {
-    std::vector<InputEvent> pending;
-    display.PollEvents(pending);
-    pending.insert(pending.end(), std::make_move_iterator(injected.begin()), std::make_move_iterator(injected.end()));
+    frameEvents.clear();
+    display.PollEvents(frameEvents);
+    frameEvents.insert(frameEvents.end(), std::make_move_iterator(injected.begin()),
+                       std::make_move_iterator(injected.end()));
     injected.clear();
-    for (const InputEvent& event : pending) {
+    for (const InputEvent& event : frameEvents) {
         switch (event.type) {
-        case InputEvent::Type::KeyDown: input.PressKey(event.key, event.modifiers); break;
-        case InputEvent::Type::TextInput: input.Type(event.text); break;
-        case InputEvent::Type::Resize: screen.Refresh(); break;
-        case InputEvent::Type::Pause: scene->CallPause(true); break;
-        case InputEvent::Type::Resume: scene->CallPause(false); break;
-        case InputEvent::Type::Quit: application.Quit(); break;
-        default: events->Handle(event); break;
+        case InputEvent::Type::KeyDown:
+            input.PressKey(event.key, event.modifiers);
+            break;
+        case InputEvent::Type::TextInput:
+            input.Type(event.text);
+            break;
+        case InputEvent::Type::Resize:
+            screen.Refresh();
+            RequestRedraw();
+            break;
+        case InputEvent::Type::Expose:
+            RequestRedraw();
+            break;
+        case InputEvent::Type::Pause:
+            scene->CallPause(true);
+            break;
+        case InputEvent::Type::Resume:
+            scene->CallPause(false);
+            break;
+        case InputEvent::Type::Quit:
+            application.Quit();
+            break;
+        default:
+            events->Handle(event);
+            break;
         }
     }
 }
@@ -48,10 +68,13 @@ void Engine::RunFrame() {
         return;
     int fixedSteps = time.Advance(display.NextFrameSeconds());
     tasks.SetClock(time.Now(), time.FrameCount());
+    tasks.SetTiming(display.Timing());
 
-    screen.Refresh();
+    if (screen.Refresh())
+        RequestRedraw();
     UpdateCanvases(*scene);
     HandleEvents();
+    deliveries.RunPosted();
     for (int i = 0; i < fixedSteps; ++i)
         scene->CallFixedSteps();
     scene->CallFirstFrames();
@@ -62,12 +85,19 @@ void Engine::RunFrame() {
 
     UpdateCanvases(*scene);
     RunLayoutPass(*scene);
-    lastFrame = BuildDrawList(*scene, screen);
-    display.Draw(lastFrame);
+    bool draw = redraw.Due(lastFrame);
+    if (draw) {
+        BuildDrawList(*scene, screen, lastFrame);
+        display.Draw(lastFrame);
+        redraw.Drawn();
+    }
     scene->CallOverlays();
     tasks.ResumeEndOfFrame();
     screen.WritePendingCaptures();
-    display.Present();
+    if (draw) {
+        display.Present();
+        ++presentedFrames;
+    }
 
     scene->FlushDestroys();
     input.EndFrame();

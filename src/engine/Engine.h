@@ -6,14 +6,17 @@
 #include "engine/app/Screen.h"
 #include "engine/app/Time.h"
 #include "engine/gui/DrawList.h"
-#include "engine/input/InputEvent.h"
+#include "engine/gui/RedrawTracker.h"
 #include "engine/input/Input.h"
 #include "engine/net/WebDownloads.h"
+#include "engine/input/InputEvent.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/settings/Settings.h"
+#include "engine/tasks/DeliveryQueue.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/tasks/WorkerThread.h"
 
 #include <filesystem>
 #include <memory>
@@ -50,10 +53,12 @@ struct EngineBackends {
 
 // One running engine: its scene, clock, input, resources, stored settings, screen and app facts. There
 // is no process-wide state: components reach all of it through their object, so that several engines can
-// run side by side (tests do). RunFrame runs one frame in this order: input and events; the fixed steps
-// due; first-frame calls of new components; every-frame calls; finished downloads handed over; resumed
-// tasks and delayed calls; after-update calls; layout and drawing; overlay calls; end-of-frame waits;
-// presenting; deferred destroys; saving changed settings.
+// run side by side (tests do). RunFrame runs one frame in this order: input and events; deliveries from
+// worker threads; the fixed steps due; first-frame calls of new components; every-frame calls; finished
+// downloads handed over; resumed tasks and delayed calls; after-update calls; layout and drawing; overlay
+// calls; end-of-frame waits; presenting; deferred destroys; saving changed settings. A frame in which nothing
+// drawn has changed is neither drawn nor presented: the display keeps showing the last frame, and its pixels
+// can still be read.
 class Engine {
 public:
     Engine(EngineOptions options, EngineBackends backends);
@@ -79,10 +84,27 @@ public:
     void Shutdown();
     bool IsShutDown() const { return shutDown; }
 
+    // The frame drawn last, which the display shows.
     const DrawList& LastFrame() const { return lastFrame; }
+    // The frames drawn and presented since the start.
+    uint64_t PresentedFrameCount() const { return presentedFrames; }
+    // Marks what the scene draws as changed, so that the next frame is drawn and presented (a frame
+    // draws nothing new unless something asked for it). The engine's setters of what is drawn call it
+    // when they change a value of a shown object: rectangles; activation, parents, sibling order and
+    // destruction of objects; components added or enabled; graphics' colours and tints, images'
+    // sprites and modes, labels' texts and styles; canvases; the screen's size; the display's expose
+    // events; and new pixels of a drawn texture (Texture::Apply) are noticed without it. So components
+    // that draw only through those setters never call it; one that draws from state of its own does
+    // (Component::RequestRedraw). Cheap: call it as often as needed.
+    void RequestRedraw() { redraw.Request(); }
 
     SceneGraph& Scene() { return *scene; }
     TaskScheduler& Tasks() { return tasks; }
+    // The worker thread for short work off the main thread (decoding and encoding pictures).
+    WorkerThread& Worker() { return worker; }
+    // Where worker threads hand their results to the main thread: a feature with a worker of its own
+    // builds it on these.
+    DeliveryQueue& Deliveries() { return deliveries; }
     DebugLog& Log() { return log; }
     Time& GetTime() { return time; }
     Input& GetInput() { return input; }
@@ -119,10 +141,15 @@ private:
     Resources resources;
     Settings settings;
     TaskScheduler tasks;
+    DeliveryQueue deliveries;
+    WorkerThread worker{deliveries}; // after the deliveries, which it posts to until it is joined
     std::unique_ptr<SceneGraph> scene;
     std::unique_ptr<EventSystem> events;
     std::vector<InputEvent> injected;
+    std::vector<InputEvent> frameEvents; // kept between frames for its storage
+    RedrawTracker redraw;
     DrawList lastFrame;
+    uint64_t presentedFrames = 0;
     bool shutDown = false;
 };
 

@@ -35,11 +35,24 @@ const engine::Image* ImageAt(const Layer* layer, size_t j) {
 AvatarComposer::AvatarComposer(std::vector<Layer*> loadedParts, engine::DebugLog& log)
     : layers(std::move(loadedParts)), log(log) {}
 
-bool AvatarComposer::TakeBase(size_t i) {
+AvatarComposer::Picture AvatarComposer::PictureOf(size_t i, size_t j) const {
+    const engine::Image* image = ImageAt(layers.at(i), j);
+    return HasPicture(image) ? image->GetSprite()->GetTexture() : nullptr;
+}
+
+AvatarComposer::Picture AvatarComposer::PictureAfter(size_t i, size_t j) const {
+    if (j + 1 < ImageCount(i))
+        return PictureOf(i, j + 1);
+    for (size_t next = i + 1; next < Size(); ++next)
+        if (Taken(next))
+            return PictureOf(next, 0);
+    return nullptr;
+}
+
+bool AvatarComposer::TakeBase(size_t i, std::vector<Color> pixels) {
     const engine::Image* image = ImageAt(layers.at(i), 0);
     if (!HasPicture(image))
         return false;
-    std::vector<Color> pixels = image->GetSprite()->GetTexture()->GetPixels();
     if (!TransparencyCapture::IsCanvas(pixels, log))
         return false;
     if (Color color = ColorOf(*layers[i], *image); color != Color::White())
@@ -55,7 +68,7 @@ bool AvatarComposer::Taken(size_t i) const {
 
 size_t AvatarComposer::ImageCount(size_t i) const { return layers.at(i) ? layers[i]->images.size() : 0; }
 
-bool AvatarComposer::MergeImage(size_t i, size_t j) {
+bool AvatarComposer::MergeImage(size_t i, size_t j, std::span<const Color> pixels) {
     const Layer& layer = *layers.at(i);
     const engine::Image* image = ImageAt(&layer, j);
     if (!HasPicture(image) || canvas.empty())
@@ -65,7 +78,6 @@ bool AvatarComposer::MergeImage(size_t i, size_t j) {
     if (j < parts.size())
         placement = TransparencyCapture::GetPlacement(model::Layers::paddings, layer.title, parts[j]);
     int size = static_cast<int>(image->Transform().GetRect().width);
-    std::vector<Color> pixels = image->GetSprite()->GetTexture()->GetPixels();
     Color color = ColorOf(layer, *image);
     if (color == Color::White())
         TransparencyCapture::Merge(canvas, pixels, placement.finishX, placement.finishY, size, log);
@@ -75,8 +87,12 @@ bool AvatarComposer::MergeImage(size_t i, size_t j) {
 }
 
 std::vector<Color>& AvatarComposer::ComposeAll() {
+    auto pixelsOf = [this](size_t i, size_t j) {
+        Picture picture = PictureOf(i, j);
+        return picture ? picture->GetPixels() : std::vector<Color>();
+    };
     size_t i = 0;
-    while (i < Size() && !TakeBase(i))
+    while (i < Size() && !TakeBase(i, pixelsOf(i, 0)))
         ++i;
     if (!HasCanvas())
         return canvas;
@@ -84,7 +100,7 @@ std::vector<Color>& AvatarComposer::ComposeAll() {
         if (!Taken(i))
             continue;
         for (size_t j = 0; j < ImageCount(i); ++j)
-            MergeImage(i, j);
+            MergeImage(i, j, pixelsOf(i, j));
     }
     return canvas;
 }

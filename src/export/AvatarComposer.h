@@ -3,11 +3,14 @@
 #include "engine/math/Color.h"
 
 #include <cstddef>
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
 class DebugLog;
-}
+class Texture;
+} // namespace engine
 
 namespace model {
 class Layer;
@@ -15,29 +18,38 @@ class Layer;
 
 // The composition steps of one avatar export over the drawable layers in depth order: take a base layer
 // as the canvas, then blend every image of every layer from the base on, each tinted by its colour and
-// placed by its part's padding. The export task runs the steps with its pauses between them; a benchmark
-// runs them all at once. It reads the layers as they are at each step, so a list that changed between
-// two steps is read afresh.
+// placed by its part's padding. The export task runs the steps with its pauses between them, reading the
+// pictures' pixels on a worker thread (PartPixels); a benchmark runs them all at once. It reads the
+// layers as they are at each step, so a list that changed between two steps is read afresh.
 class AvatarComposer {
 public:
     AvatarComposer(std::vector<model::Layer*> loadedParts, engine::DebugLog& log);
 
+    using Picture = std::shared_ptr<const engine::Texture>;
+
     size_t Size() const { return layers.size(); }
+    // The picture (texture) that image `j` of layer `i` shows now, or null.
+    Picture PictureOf(size_t i, size_t j) const;
+    // The picture the composition blends after image `j` of layer `i`, as the layers are now: the
+    // layer's next image, else the first image of the next layer composed; null at the end.
+    Picture PictureAfter(size_t i, size_t j) const;
     // Makes layer `i` the canvas when it can be: its first image has a picture of exactly 1024 x 1024
-    // pixels, which is tinted by its colour. False (the canvas stays empty) otherwise.
-    bool TakeBase(size_t i);
+    // pixels, given in `pixels` (as Texture::GetPixels gives them), which are tinted by its colour. False
+    // (the canvas stays empty) otherwise.
+    bool TakeBase(size_t i, std::vector<engine::Color> pixels);
     // Whether layer `i` is composed: its first image is enabled and has a picture.
     bool Taken(size_t i) const;
     // The number of images layer `i` shows now.
     size_t ImageCount(size_t i) const;
-    // Blends image `j` of layer `i` onto the canvas; false when that image has no picture to blend.
-    bool MergeImage(size_t i, size_t j);
+    // Blends image `j` of layer `i` onto the canvas, given the pixels of its picture; false when that
+    // image has no picture to blend.
+    bool MergeImage(size_t i, size_t j, std::span<const engine::Color> pixels);
 
     bool HasCanvas() const { return !canvas.empty(); }
     std::vector<engine::Color>& Canvas() { return canvas; }
 
-    // Every step at once, from the first layer that can be the base (the task's pauses left out);
-    // returns the canvas, empty when no layer can be the base.
+    // Every step at once, from the first layer that can be the base, reading each picture here (the
+    // task's pauses left out); returns the canvas, empty when no layer can be the base.
     std::vector<engine::Color>& ComposeAll();
 
 private:

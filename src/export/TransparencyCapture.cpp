@@ -6,8 +6,10 @@
 #include "engine/backend/FileSystem.h"
 #include "engine/gui/Image.h"
 #include "engine/image/Texture.h"
+#include "engine/image/TextureSnapshot.h"
 #include "engine/io/FileIO.h"
 #include "export/AvatarComposer.h"
+#include "export/PartPixels.h"
 #include "export/PixelBlend.h"
 #include "localization/Local.h"
 #include "model/AvatarCapture.h"
@@ -135,6 +137,14 @@ std::string TransparencyCapture::lastGirlPath;
 
 namespace {
 
+// The encodings of the finished picture, as work for the worker thread.
+auto EncodingToPng(const engine::Texture& picture) {
+    return [snapshot = engine::TextureSnapshot::Of(picture)] { return snapshot.EncodeToPNG(); };
+}
+auto EncodingToJpeg(const engine::Texture& picture) {
+    return [snapshot = engine::TextureSnapshot::Of(picture)] { return snapshot.EncodeToJPG(); };
+}
+
 using model::Layer;
 using model::Layers;
 
@@ -187,14 +197,20 @@ engine::Task TransparencyCapture::Compose(Layers* layers, std::vector<Layer*> lo
     Progress(*layers, 0);
     auto texture = std::make_shared<engine::Texture>(canvasSide, canvasSide, engine::TextureFormat::ARGB32);
     AvatarComposer composer(std::move(loadedParts), log);
+    // The pictures are decoded on the worker thread, each while the export pauses before it.
+    PartPixels parts(engine.Worker());
+    std::vector<Color> pixels;
     const size_t size = composer.Size();
     float progress = 0;
     const float delta = size == 0 ? 0 : 0.9f / float(size);
 
     size_t i = 0;
     for (; i < size; ++i) {
-        if (composer.TakeBase(i))
+        co_await parts.Read(composer, i, 0, pixels);
+        if (composer.TakeBase(i, std::move(pixels)))
             break;
+        if (i + 1 < size)
+            parts.Prefetch(composer.PictureOf(i + 1, 0));
         co_await engine::WaitSeconds{0.1};
         progress += delta;
         Progress(*layers, progress);
@@ -206,14 +222,18 @@ engine::Task TransparencyCapture::Compose(Layers* layers, std::vector<Layer*> lo
     }
     // The avatar as the autosave now holds it, put back after the export without reading the file again.
     storage::AvatarState avatar = model::AvatarCapture::Capture(*layers);
+    parts.Prefetch(composer.PictureOf(i, 0));
     layers->SaveAvatar("");
 
     for (; i < size; ++i) {
         if (composer.Taken(i)) {
             // The count is read again after every pause: the layer may have changed meanwhile.
             for (size_t j = 0; j < composer.ImageCount(i); ++j) {
-                if (composer.MergeImage(i, j))
+                co_await parts.Read(composer, i, j, pixels);
+                if (composer.MergeImage(i, j, pixels)) {
+                    parts.Prefetch(composer.PictureAfter(i, j));
                     co_await engine::WaitSeconds{0.5};
+                }
             }
         }
         engine.GetResources().ReleaseUnused();
@@ -229,12 +249,19 @@ engine::Task TransparencyCapture::Compose(Layers* layers, std::vector<Layer*> lo
     Progress(*layers, 0.83f);
     const std::filesystem::path& data = engine.App().DataFolder();
     lastGirlPath = share ? (data / "shared-avatar.png").string() : GetImageFullPath(data, engine.App()).string();
-    if (share)
-        ShareImageAtPathUsingShareSheet(texture);
-    else
-        RequestGalleryAccess(*layers, texture);
+    if (share) {
+        co_await ShareImageAtPathUsingShareSheet(texture);
+    } else if (!galleryAccess || !gallery) {
+        layers->Log("The gallery is not available: the picture is not saved");
+    } else {
+        // Encoded on the worker thread; the gallery's callbacks keep the bytes until the save is done.
+        // (The job is made apart from the co_await: GCC 12 destroys temporaries of an awaited
+        // expression twice.)
+        auto encoding = engine.Worker().Run(EncodingToPng(*texture));
+        std::vector<uint8_t> png = co_await encoding;
+        RequestGalleryAccess(std::make_shared<const std::vector<uint8_t>>(std::move(png)));
+    }
     Progress(*layers, 0.9f);
-    // The gallery's callbacks keep their own hold on the picture until the save has completed.
     texture.reset();
     Progress(*layers, 0.91f);
     model::AvatarCapture::Restore(*layers, avatar);
@@ -260,39 +287,32 @@ std::string TransparencyCapture::ShareText() const {
     return text;
 }
 
-void TransparencyCapture::ShareImageAtPathUsingShareSheet(std::shared_ptr<engine::Texture> _texture) {
+engine::Task TransparencyCapture::ShareImageAtPathUsingShareSheet(std::shared_ptr<engine::Texture> _texture) {
     if (!_layers)
-        return;
+        co_return;
     Layers& layers = *_layers;
     if (!shareSheet) {
         layers.Log("The share sheet is not available: nothing is shared");
-        return;
+        co_return;
     }
     platform::ShareContent content;
     content.text = ShareText();
     Progress(layers, 0.84f);
-    content.jpeg = _texture->EncodeToJPG();
+    auto encoding = GetEngine().Worker().Run(EncodingToJpeg(*_texture));
+    content.jpeg = co_await encoding;
     Progress(layers, 0.86f);
     Progress(layers, 0.88f);
     shareSheet->Show(std::move(content));
 }
 
-void TransparencyCapture::RequestGalleryAccess(Layers& layers, std::shared_ptr<engine::Texture> texture) {
-    if (!galleryAccess || !gallery) {
-        layers.Log("The gallery is not available: the picture is not saved");
-        return;
-    }
-    galleryAccess->RequestReadWriteAccess(true,
-                                          [this, texture](platform::GalleryAccessStatus status, const std::string&) {
-                                              OnGalleryAccess(texture, status);
-                                          });
+void TransparencyCapture::RequestGalleryAccess(std::shared_ptr<const std::vector<uint8_t>> png) {
+    galleryAccess->RequestReadWriteAccess(
+        true, [this, png](platform::GalleryAccessStatus status, const std::string&) { OnGalleryAccess(*png, status); });
 }
 
-void TransparencyCapture::OnGalleryAccess(std::shared_ptr<engine::Texture> texture,
-                                          platform::GalleryAccessStatus status) {
+void TransparencyCapture::OnGalleryAccess(const std::vector<uint8_t>& png, platform::GalleryAccessStatus status) {
     if (status != platform::GalleryAccessStatus::Authorised || !_layers || !gallery)
         return;
-    std::vector<uint8_t> png = texture->EncodeToPNG();
     std::string fileName = std::filesystem::path(lastGirlPath).filename().string();
     gallery->SaveImageToGallery(png, fileName,
                                 [this](const platform::GallerySaveResult& result) { OnImageSaved(result); });

@@ -81,9 +81,9 @@ public:
     // atomically); the path goes to `log` and to lastGirlPath.
     static void SaveTexture(const std::filesystem::path& path, const engine::Texture& tex, engine::FileSystem& files,
                             engine::DebugLog& log);
-    // Hands the picture, as JPEG, and the share text to the share sheet; the last export's hub shows the
-    // progress.
-    void ShareImageAtPathUsingShareSheet(std::shared_ptr<engine::Texture> _texture);
+    // Hands the picture, as JPEG (encoded on the worker thread), and the share text to the share sheet;
+    // the last export's hub shows the progress. The export awaits it as a nested task.
+    engine::Task ShareImageAtPathUsingShareSheet(std::shared_ptr<engine::Texture> _texture);
     // Shows the alert that reports a saved avatar, with one "OK" button.
     void SaveImageToGalleryFinished();
     // The alert's button: hides the overlay, shows an interstitial and raises savedAlertAnswered.
@@ -140,8 +140,9 @@ private:
     // The steps of Screenshot; a failure inside ends the export with the overlay hidden.
     engine::Task Compose(model::Layers* layers, std::vector<model::Layer*> loadedParts, bool share);
     void Progress(model::Layers& layers, float x);
-    void RequestGalleryAccess(model::Layers& layers, std::shared_ptr<engine::Texture> texture);
-    void OnGalleryAccess(std::shared_ptr<engine::Texture> texture, platform::GalleryAccessStatus status);
+    // Asks for gallery access; once granted, saves the encoded picture, which the callbacks keep.
+    void RequestGalleryAccess(std::shared_ptr<const std::vector<uint8_t>> png);
+    void OnGalleryAccess(const std::vector<uint8_t>& png, platform::GalleryAccessStatus status);
     void OnImageSaved(const platform::GallerySaveResult& result);
 };
 

@@ -10,6 +10,8 @@
 #include "platform/simulated/SimulatedAdvertisingSdk.h"
 #include "scene/AppScene.h"
 
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <ostream>
@@ -68,6 +70,7 @@ AppSession::AppSession(const LaunchOptions& options) {
     backends = CreatePlatformBackends(options);
     engine = std::make_unique<engine::Engine>(EngineOptionsFor(options, *backends.system), backends.ForEngine());
     engine->Log().SetEcho(options.echoLog);
+    printFrameStats = options.frameStats;
     if (!options.logFile.empty())
         engine->Log().SetFile(options.logFile);
     script = std::make_unique<engine::ScriptRunner>(*engine);
@@ -152,8 +155,19 @@ int AppSession::RunScript(const std::filesystem::path& file, std::ostream& error
 }
 
 void AppSession::RunUntilQuit() {
-    while (!engine->App().QuitRequested())
+    double nextStats = 1;
+    while (!engine->App().QuitRequested()) {
         engine->RunFrame();
+        double now = engine->GetTime().Now();
+        if (printFrameStats && now >= nextStats) {
+            // Flushed at once: a benchmark reads the lines while the app runs.
+            std::printf("Frames at %.1f s: %llu run, %llu presented\n", now,
+                        static_cast<unsigned long long>(engine->GetTime().FrameCount()),
+                        static_cast<unsigned long long>(engine->PresentedFrameCount()));
+            std::fflush(stdout);
+            nextStats = std::floor(now) + 1;
+        }
+    }
 }
 
 } // namespace launch

@@ -35,7 +35,9 @@ public:
 
     // Runs a script file; 0 when it ran to its end or quit, 1 after writing why it stopped to `errors`.
     int RunScript(const std::filesystem::path& file, std::ostream& errors);
-    // Runs frames until the app quits (the window closed, the back key on the last screen).
+    // Runs frames until the app quits (the window closed, the back key on the last screen). With
+    // --frame-stats it prints "Frames at T s: N run, M presented" (totals since the start) to standard
+    // output once a second of engine time.
     void RunUntilQuit();
 
 private:
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<engine::Engine> engine;
     engine::SceneValues values;
     std::unique_ptr<engine::ScriptRunner> script;
+    bool printFrameStats = false;
 };
 
 } // namespace launch

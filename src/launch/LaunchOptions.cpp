@@ -103,6 +103,8 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& arguments) {
         const std::string& argument = arguments[i];
         if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--frame-stats") {
+            options.frameStats = true;
         } else if (argument == "--help" || argument == "-h") {
             options.helpRequested = true;
         } else if (auto reader = valued.find(argument); reader != valued.end()) {
@@ -136,6 +138,7 @@ const char* LaunchOptions::Usage() {
            "  --seed N                 seed of the random numbers\n"
            "  --log FILE               also write the debug log to FILE\n"
            "  --script FILE            run the script, then exit (lines below)\n"
+           "  --frame-stats            print the frames run and presented so far once a second\n"
            "  --help                   this text\n";
 }
 

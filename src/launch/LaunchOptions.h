@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/Application.h"
+#include "engine/backend/Display.h"
 #include "engine/backend/Network.h"
 #include "platform/services/GalleryAccessStatus.h"
 
@@ -23,6 +24,8 @@ public:
 // main.cpp parses them; tests fill them in directly.
 struct LaunchOptions {
     bool headless = false;
+    // Headless frames follow the simulated clock; a benchmark may ask for the real one.
+    engine::FrameTiming headlessTiming = engine::FrameTiming::Simulated;
     int screenWidth = 1080;
     int screenHeight = 1920;
     float screenDpi = 480;
@@ -41,6 +44,8 @@ struct LaunchOptions {
     std::string logFile;
     bool echoLog = true; // the debug log also goes to standard output
     std::string scriptFile;
+    // Once a second of engine time, the main loop prints the frames run and presented so far.
+    bool frameStats = false;
     bool helpRequested = false;
 
     // Reads the arguments after the program name; throws OptionError.

@@ -93,7 +93,7 @@ PlatformBackends CreatePlatformBackends(const LaunchOptions& options) {
     backends.web = std::make_unique<platform::net::CurlHttpClient>();
     engine::ScreenMetrics metrics{options.screenWidth, options.screenHeight, options.screenDpi};
     if (options.headless) {
-        auto display = std::make_unique<platform::headless::HeadlessDisplay>(metrics);
+        auto display = std::make_unique<platform::headless::HeadlessDisplay>(metrics, options.headlessTiming);
         // The clock runs with the simulated frames, so that waits on the device's clock are scripted too.
         backends.localClock = std::make_unique<platform::headless::HeadlessLocalClock>(*display);
         backends.display = std::move(display);

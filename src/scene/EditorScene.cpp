@@ -176,7 +176,7 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     EditorScene scene;
     GameObject& root = engine.CreateObject("Canvas", &sceneRoot);
     scene.canvas = &root.AddComponent<engine::Canvas>();
-    scene.canvas->clearColor = ui::Theme::Background();
+    scene.canvas->SetClearColor(ui::Theme::Background());
     scene.theme = &root.AddComponent<ui::Theme>();
     scene.theme->Backgrounds.push_back(&Widgets::FillingImage(root, "Background", nullptr, engine::Color::White()));
 

@@ -167,12 +167,13 @@ void TableViewController::MoveTopRowDown() {
     ++currentRow;
     scrollProgress -= scrollLimit;
     Log("MOVE UP!");
-    std::vector<TableCell*> taken(cachePool.begin(), cachePool.begin() + R);
-    cachePool.erase(cachePool.begin(), cachePool.begin() + R);
-    int f = static_cast<int>(cachePool.size()) / R;
+    // The top row's cells go to the end of the pool, in place: scrolling allocates nothing.
+    std::rotate(cachePool.begin(), cachePool.begin() + R, cachePool.end());
+    const size_t moved = cachePool.size() - size_t(R);
+    int f = static_cast<int>(moved) / R;
     const int length = static_cast<int>(content.size());
     for (int g = 0; g < R; ++g) {
-        TableCell& cell = *taken[size_t(g)];
+        TableCell& cell = *cachePool[moved + size_t(g)];
         PlaceCell(cell, padding + cellSize * float(g), -(moveHeight + cellSize * float(f)));
         if (topNum >= 0 && topNum < length)
             SetMovable(cell, topNum);
@@ -182,7 +183,6 @@ void TableViewController::MoveTopRowDown() {
         ++bottomNum;
     }
     moveHeight += cellSize;
-    cachePool.insert(cachePool.end(), taken.begin(), taken.end());
     updateSelected(cachePool);
 }
 
@@ -191,9 +191,9 @@ void TableViewController::MoveBottomRowUp() {
     --currentRow;
     scrollProgress += scrollLimit;
     Log("MOVE DOWN!");
-    std::vector<TableCell*> taken(cachePool.begin(), cachePool.end() - R);
-    cachePool.erase(cachePool.begin(), cachePool.end() - R);
-    int f = static_cast<int>(cachePool.size()) / R;
+    // The bottom row's cells come to the front of the pool, in place, and go above the top row.
+    std::rotate(cachePool.begin(), cachePool.end() - R, cachePool.end());
+    const int f = 1;
     const int length = static_cast<int>(content.size());
     for (int k = 1; k <= R; ++k) {
         TableCell& cell = *cachePool[size_t(k - 1)];
@@ -206,7 +206,6 @@ void TableViewController::MoveBottomRowUp() {
             Show(cell, false);
     }
     moveHeight -= cellSize;
-    cachePool.insert(cachePool.end(), taken.begin(), taken.end());
     updateSelected(cachePool);
 }
 

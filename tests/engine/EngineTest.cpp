@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 using namespace engine;
 using enginetest::TestEngine;
 
@@ -79,6 +82,75 @@ TEST(Lifecycle, AnInactiveTemplateWaitsUntilActivatedAndOrderDecidesFirstFrames)
     EXPECT_EQ(journal, (std::vector<std::string>{"hub:create", "hub:enable", "grid:create", "grid:enable", "grid:first",
                                                  "hub:first", "grid:frame", "hub:frame", "grid:after", "hub:after",
                                                  "grid:overlay", "hub:overlay"}));
+}
+
+// Calls `action` in its first every-frame call, then records like any recorder.
+class OnceInFrame : public ComponentOf<OnceInFrame, Recorder> {
+public:
+    std::function<void()> action;
+
+protected:
+    void OnFrame() override {
+        Recorder::OnFrame();
+        if (auto run = std::exchange(action, nullptr))
+            run();
+    }
+};
+
+TEST(Lifecycle, WhatAPhaseAddsOrReordersTakesItsPlaceAfterThePhase) {
+    struct Case {
+        const char* name;
+        // What "a" does in its first frame call, given the engine and the recorders "a", "b" and "c".
+        std::function<void(TestEngine&, Recorder& a, Recorder& b, Recorder& c, std::vector<std::string>&)> action;
+        std::vector<std::string> firstFrame;  // the "frame" calls of the frame in which it happens
+        std::vector<std::string> secondFrame; // and of the next one
+    };
+    const Case cases[] = {
+        {"a new component",
+         [](TestEngine& engine, Recorder&, Recorder&, Recorder&, std::vector<std::string>& journal) {
+             AddRecorder(engine->CreateObject("d"), journal, "d").SetExecutionOrder(-5);
+         },
+         {"a:frame", "b:frame", "c:frame"},
+         {"d:frame", "a:frame", "b:frame", "c:frame"}},
+        {"a later one moved to the front",
+         [](TestEngine&, Recorder&, Recorder&, Recorder& c, std::vector<std::string>&) { c.SetExecutionOrder(-5); },
+         {"a:frame", "b:frame", "c:frame"},
+         {"c:frame", "a:frame", "b:frame"}},
+        {"itself moved to the back",
+         [](TestEngine&, Recorder& a, Recorder&, Recorder&, std::vector<std::string>&) { a.SetExecutionOrder(5); },
+         {"a:frame", "b:frame", "c:frame"},
+         {"b:frame", "c:frame", "a:frame"}},
+        {"a later one moved twice",
+         [](TestEngine&, Recorder&, Recorder& b, Recorder&, std::vector<std::string>&) {
+             b.SetExecutionOrder(-5);
+             b.SetExecutionOrder(5);
+         },
+         {"a:frame", "b:frame", "c:frame"},
+         {"a:frame", "c:frame", "b:frame"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> journal;
+        TestEngine engine;
+        auto& a = engine->CreateObject("a").AddComponent<OnceInFrame>();
+        a.journal = &journal;
+        a.label = "a";
+        Recorder& b = AddRecorder(engine->CreateObject("b"), journal, "b");
+        Recorder& later = AddRecorder(engine->CreateObject("c"), journal, "c");
+        a.action = [&] { c.action(engine, a, b, later, journal); };
+        auto framesOf = [&] {
+            std::vector<std::string> frames;
+            for (const std::string& entry : journal)
+                if (entry.ends_with(":frame"))
+                    frames.push_back(entry);
+            journal.clear();
+            return frames;
+        };
+        engine.Frames(1);
+        EXPECT_EQ(framesOf(), c.firstFrame);
+        engine.Frames(1);
+        EXPECT_EQ(framesOf(), c.secondFrame);
+    }
 }
 
 TEST(Lifecycle, FiftyFixedStepsPerSimulatedSecond) {

@@ -49,6 +49,9 @@ public:
     }
     void Present() override {}
     double NextFrameSeconds() override { return frameSeconds; }
+    engine::FrameTiming Timing() const override { return timing; }
+    // Frames stay 1/60 s; a test of what differs on the real clock says the frames follow it.
+    engine::FrameTiming timing = engine::FrameTiming::Simulated;
     void SetTextInput(bool active) override { textInput = active; }
     bool textInput = false;
 };

@@ -1,8 +1,8 @@
-#include "platform/sdl/FrameClock.h"
+#include "platform/render/FrameClock.h"
 
 #include <gtest/gtest.h>
 
-namespace platform::sdl {
+namespace platform {
 namespace {
 
 using std::chrono::milliseconds;
@@ -29,4 +29,4 @@ TEST(FrameClock, ReportsTheTimeSinceThePreviousFrameClampedToALongestStep) {
 }
 
 } // namespace
-} // namespace platform::sdl
+} // namespace platform

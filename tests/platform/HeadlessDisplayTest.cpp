@@ -1,6 +1,11 @@
 #include "platform/headless/HeadlessDisplay.h"
 #include "platform/headless/HeadlessLocalClock.h"
 
+#include "engine/Engine.h"
+#include "engine/EngineTestKit.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/Image.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -260,6 +265,27 @@ TEST(HeadlessLocalClock, RunsWithTheSimulatedFrames) {
         display.NextFrameSeconds();
     EXPECT_EQ(clock.Now(), start + 61);
     EXPECT_DOUBLE_EQ(display.SimulatedSeconds(), 61);
+}
+
+// A frame in which nothing changed is not drawn again, and the screen still shows the last one.
+TEST(HeadlessDisplay, TheScreenStillShowsTheLastDrawnFrameWhenNothingIsDrawn) {
+    HeadlessDisplay display({64, 64, 160});
+    enginetest::TestEngine fakes;
+    engine::Engine engine({}, {display, fakes.text, fakes.system, fakes.files, fakes.localClock, fakes.network, fakes.web});
+    engine.Log().SetEcho(false);
+    engine::GameObject& canvas = engine.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>().referenceResolution = {64, 64};
+    engine::GameObject& box = engine.CreateObject("box", &canvas);
+    box.Transform().Stretch();
+    box.AddComponent<engine::Image>().SetColor({1, 0, 0, 1});
+    engine.RunFrame();
+    uint64_t drawn = engine.PresentedFrameCount();
+    for (int i = 0; i < 5; ++i)
+        engine.RunFrame();
+    EXPECT_EQ(engine.PresentedFrameCount(), drawn);
+    std::shared_ptr<Texture> pixel = display.ReadPixels({32, 32, 1, 1});
+    std::span<const uint8_t> bytes = pixel->Bytes();
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end()), (std::vector<uint8_t>{255, 0, 0, 255}));
 }
 
 } // namespace

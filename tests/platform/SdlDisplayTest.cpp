@@ -184,7 +184,7 @@ TEST_F(SdlDisplayTest, DraggedWindowGivesTheScreenItsAspectAtTheSameScale) {
     EXPECT_NEAR(events[1].position.y, 0, 1);
 }
 
-TEST_F(SdlDisplayTest, WindowEventsBecomeQuitPauseAndResume) {
+TEST_F(SdlDisplayTest, WindowEventsBecomeQuitPauseResumeAndExpose) {
     SdlDisplay display({300, 200, 160}, "test");
     Poll(display);
     struct Step {
@@ -195,7 +195,8 @@ TEST_F(SdlDisplayTest, WindowEventsBecomeQuitPauseAndResume) {
     const Step steps[] = {
         {"minimised", SDL_WINDOWEVENT_MINIMIZED, {Type::Pause}}, {"minimised again", SDL_WINDOWEVENT_MINIMIZED, {}},
         {"restored", SDL_WINDOWEVENT_RESTORED, {Type::Resume}},  {"restored again", SDL_WINDOWEVENT_RESTORED, {}},
-        {"focus lost", SDL_WINDOWEVENT_FOCUS_LOST, {}},          {"closed", SDL_WINDOWEVENT_NONE, {Type::Quit}},
+        {"focus lost", SDL_WINDOWEVENT_FOCUS_LOST, {}},          {"uncovered", SDL_WINDOWEVENT_EXPOSED, {Type::Expose}},
+        {"closed", SDL_WINDOWEVENT_NONE, {Type::Quit}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -211,6 +212,25 @@ TEST_F(SdlDisplayTest, WindowEventsBecomeQuitPauseAndResume) {
         for (size_t i = 0; i < events.size(); ++i)
             EXPECT_EQ(events[i].type, step.expected[i]);
     }
+}
+
+TEST_F(SdlDisplayTest, AFrameWaitsOutItsSixtiethUnlessAnEventComesAndLeavesTheEventQueued) {
+    SdlDisplay display({300, 200, 160}, "test");
+    Poll(display);
+    display.NextFrameSeconds();
+    // Nothing was presented and nothing happens: the next frame begins a 60th of a second later.
+    EXPECT_GE(display.NextFrameSeconds(), 1.0 / 60 - 1e-3);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        PushLeftPress(10, 10);
+        display.NextFrameSeconds();
+        std::vector<InputEvent> events = Poll(display);
+        ASSERT_EQ(events.size(), 1u) << "the event that ended the wait is there at once";
+        EXPECT_EQ(events[0].type, Type::PointerDown);
+    }
+    PushLeftPress(10, 10);
+    EXPECT_EQ(Poll(display).size(), 1u) << "polls without a wait still see new events";
 }
 
 TEST_F(SdlDisplayTest, TextEntryIsOnlyActiveWhileAsked) {

@@ -346,5 +346,31 @@ TEST(TextRasterizerTest, SeveralRasterizersLiveSideBySide) {
     EXPECT_EQ(TotalInk(second.Render(Request("クリア 18px"))) > 0, true);
 }
 
+TEST(TextRasterizerTest, DrawingIntoOneImageAgainAndAgainGivesWhatAFreshRasterizerDraws) {
+    // Long and short, wrapped, right to left, several lines and none: what one text leaves in the working
+    // storage must not show in the next.
+    const TextRequest requests[] = {
+        Request("A long sentence that wraps over several lines of text", 300),
+        Request("#3366CC"),
+        Request("مرحبا بالعالم 42", 0, TextAlign::Right),
+        Request("a\n\nb\n"),
+        Request(""),
+        Request("255"),
+    };
+    SdlTextRasterizer reused(TestFonts());
+    TextImage image;
+    for (int round = 0; round < 2; ++round) {
+        for (const TextRequest& request : requests) {
+            SCOPED_TRACE(request.text);
+            reused.RenderInto(request, image);
+            const TextImage fresh = SdlTextRasterizer(TestFonts()).Render(request);
+            EXPECT_EQ(image.width, fresh.width);
+            EXPECT_EQ(image.height, fresh.height);
+            EXPECT_EQ(image.lineCount, fresh.lineCount);
+            EXPECT_TRUE(image.coverage == fresh.coverage);
+        }
+    }
+}
+
 } // namespace
 } // namespace platform::sdl

@@ -26,8 +26,13 @@ public:
 
     // Changes the screen size (the automation's resize).
     void Resize(int width, int height);
-    // Reads the size from the backend again (after a resize event).
-    void Refresh() { metrics = display.Metrics(); }
+    // Reads the size from the backend again (after a resize event); true when it changed.
+    bool Refresh() {
+        ScreenMetrics now = display.Metrics();
+        bool changed = now.width != metrics.width || now.height != metrics.height || now.dpi != metrics.dpi;
+        metrics = now;
+        return changed;
+    }
 
     // Pixels of the last drawn frame; `area` is in pixels with the origin at the bottom-left, as the
     // preview capture measures it. Call it after drawing (at the end of the frame).

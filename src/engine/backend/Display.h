@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backend/FrameTiming.h"
 #include "engine/gui/DrawList.h"
 #include "engine/image/Texture.h"
 #include "engine/input/InputEvent.h"
@@ -37,6 +38,7 @@ public:
     // Seconds the frame about to run stands for: the real time since the last frame for a window,
     // exactly 1/60 headless.
     virtual double NextFrameSeconds() = 0;
+    virtual FrameTiming Timing() const = 0;
     // Starts or stops text entry (an on-screen keyboard where there is one).
     virtual void SetTextInput(bool active) = 0;
 };

@@ -39,6 +39,9 @@ class TextRasterizer {
 public:
     virtual ~TextRasterizer() = default;
     virtual TextImage Render(const TextRequest& request) = 0;
+    // Render into `image`, whose storage a rasterizer may reuse: a label that is drawn again and again
+    // keeps one image.
+    virtual void RenderInto(const TextRequest& request, TextImage& image) { image = Render(request); }
     // The block's size in pixels, without drawing it.
     virtual Vec2 Measure(const TextRequest& request) = 0;
     // The characters of `text` (as code points) that no font of the fallback chain has a glyph for;

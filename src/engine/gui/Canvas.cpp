@@ -34,24 +34,11 @@ void Canvas::FitToScreen() {
         {(width / 2 - above.offset.x) / aboveScale.x, (height / 2 - above.offset.y) / aboveScale.y, 0});
 }
 
-namespace {
-
-void FindRootCanvases(GameObject& object, const std::function<void(Canvas&)>& visit) {
-    if (!object.ActiveInHierarchy() || object.IsDestroyed())
+void Canvas::SetClearColor(Color color) {
+    if (color == clearColor)
         return;
-    if (auto* canvas = object.GetComponent<Canvas>()) {
-        visit(*canvas);
-        return;
-    }
-    for (size_t i = 0; i < object.ChildCount(); ++i)
-        FindRootCanvases(object.Child(i), visit);
-}
-
-} // namespace
-
-void ForEachRootCanvas(SceneGraph& scene, const std::function<void(Canvas&)>& visit) {
-    for (auto& root : scene.Roots())
-        FindRootCanvases(*root, visit);
+    clearColor = color;
+    RequestRedraw();
 }
 
 void UpdateCanvases(SceneGraph& scene) {

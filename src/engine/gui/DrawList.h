@@ -4,6 +4,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,10 @@ struct DrawCommand {
     Rect destination;
     Color color = Color::White();
     RectInt clip;
+    // The texture's revision when the frame was built: a frame whose textures have new pixels since is
+    // drawn again.
+    uint64_t textureRevision = 0;
+    bool operator==(const DrawCommand&) const = default;
 };
 
 // Everything one frame draws, back to front, over the clear colour.
@@ -26,6 +31,7 @@ struct DrawList {
     int height = 0;
     Color clearColor = Color::Black();
     std::vector<DrawCommand> commands;
+    bool operator==(const DrawList&) const = default;
 };
 
 } // namespace engine

@@ -20,7 +20,7 @@ float EventSystem::DragThreshold() const { return std::max(10.0f, engine.GetScre
 
 EventSystem::Targets EventSystem::TargetsAt(Vec2 point) const {
     Targets targets;
-    auto hits = RaycastAll(engine.Scene(), engine.GetScreen(), point);
+    RaycastAll(engine.Scene(), engine.GetScreen(), point, hits);
     if (hits.empty())
         return targets;
     for (GameObject* object = &hits.front()->Object(); object; object = object->Parent())
@@ -49,11 +49,20 @@ void EventSystem::Guard(const char* what, const std::function<void()>& call) {
 
 void EventSystem::Handle(const InputEvent& event) {
     switch (event.type) {
-    case InputEvent::Type::PointerDown: Down(event); break;
-    case InputEvent::Type::PointerMove: Move(event); break;
-    case InputEvent::Type::PointerUp: Up(event); break;
-    case InputEvent::Type::Wheel: Wheel(event); break;
-    default: break;
+    case InputEvent::Type::PointerDown:
+        Down(event);
+        break;
+    case InputEvent::Type::PointerMove:
+        Move(event);
+        break;
+    case InputEvent::Type::PointerUp:
+        Up(event);
+        break;
+    case InputEvent::Type::Wheel:
+        Wheel(event);
+        break;
+    default:
+        break;
     }
 }
 

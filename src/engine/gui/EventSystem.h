@@ -7,11 +7,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 class Component;
 class Engine;
+class Graphic;
 
 // Routes the pointer: a press goes to the nearest press handler at or above the topmost raycast target
 // under the pointer, and the pointer stays captured by it until release. When the pointer moves past
@@ -64,6 +66,7 @@ private:
     void Guard(const char* what, const std::function<void()>& call);
 
     Engine& engine;
+    mutable std::vector<Graphic*> hits; // kept between raycasts for its storage
     std::optional<Press> press;
     Component* hovered = nullptr;
     Component* selected = nullptr;

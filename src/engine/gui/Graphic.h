@@ -9,7 +9,7 @@ namespace engine {
 // Where a graphic draws in the frame being built.
 struct DrawContext {
     DrawList& list;
-    RectInt clip;              // screen pixels the graphic may touch
+    RectInt clip;                         // screen pixels the graphic may touch
     RectTransform::ScreenMapping mapping; // its rectangle's space to screen pixels (y upward)
     float screenHeight = 0;
 
@@ -22,11 +22,11 @@ struct DrawContext {
 class Graphic : public Component {
 public:
     Color GetColor() const { return color; }
-    void SetColor(Color c) { color = c; }
+    void SetColor(Color c) { Assign(color, c); }
     bool RaycastTarget() const { return raycastTarget; }
     void SetRaycastTarget(bool value) { raycastTarget = value; }
     Color StateTint() const { return stateTint; }
-    void SetStateTint(Color tint) { stateTint = tint; }
+    void SetStateTint(Color tint) { Assign(stateTint, tint); }
     // The colour it is drawn with: its own colour times the state tint.
     Color DrawColor() const { return color * stateTint; }
 
@@ -35,6 +35,14 @@ public:
 protected:
     Graphic() = default;
     Graphic(const Graphic&) = default;
+
+    // Sets a value that changes the drawing, asking for a redraw when it differs.
+    template <class Value> void Assign(Value& field, const Value& value) {
+        if (field == value)
+            return;
+        field = value;
+        RequestRedraw();
+    }
 
     Color color = Color::White();
     bool raycastTarget = true;

@@ -14,13 +14,13 @@ public:
     enum class Type { Simple, Sliced };
 
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite; }
-    void SetSprite(std::shared_ptr<Sprite> s) { sprite = std::move(s); }
+    void SetSprite(std::shared_ptr<Sprite> s) { Assign(sprite, s); }
     Type GetType() const { return type; }
-    void SetType(Type t) { type = t; }
+    void SetType(Type t) { Assign(type, t); }
     bool PreserveAspect() const { return preserveAspect; }
-    void SetPreserveAspect(bool value) { preserveAspect = value; }
+    void SetPreserveAspect(bool value) { Assign(preserveAspect, value); }
     // Multiplies the border size of a sliced image.
-    void SetBorderScale(float scale) { borderScale = scale; }
+    void SetBorderScale(float scale) { Assign(borderScale, scale); }
 
     // Sizes the rectangle to the sprite's pixel size.
     void SetNativeSize();

@@ -63,6 +63,16 @@ void InputCaret::AppendDrawCommands(DrawContext& context) const {
     context.list.commands.push_back({nullptr, {}, {x, y, barWidth, height}, DrawColor(), context.clip});
 }
 
+void InputCaret::OnAfterFrame() {
+    Look now;
+    if (field)
+        now = {field->HasSelection(), field->CaretVisible(), field->Caret()};
+    if (now == shown)
+        return;
+    shown = now;
+    RequestRedraw();
+}
+
 void InputCaret::RemapReferences(const CloneMap& map) { map.Remap(field); }
 
 } // namespace engine

@@ -24,7 +24,19 @@ public:
     void AppendDrawCommands(DrawContext& context) const override;
     void RemapReferences(const CloneMap& map) override;
 
+protected:
+    // The caret follows the field and the time, which no setter reports: a change asks for a redraw.
+    void OnAfterFrame() override;
+
 private:
+    // What the caret draws, apart from the text, whose label reports its own changes.
+    struct Look {
+        bool selection = false;
+        bool visible = false;
+        size_t caret = 0;
+        bool operator==(const Look&) const = default;
+    };
+
     // The x of the caret from the start of the line and the line's width, in screen pixels.
     struct Measured {
         std::string text;
@@ -37,6 +49,7 @@ private:
     const Measured& Measure(const std::string& text, size_t caret, float pixelSize, bool bold) const;
 
     mutable Measured measured;
+    Look shown;
 };
 
 } // namespace engine

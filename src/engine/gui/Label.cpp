@@ -36,10 +36,10 @@ float HorizontalFraction(TextAlign align) {
 
 } // namespace
 
-void Label::Render(const Rendered& wanted, float boxWidth) const {
+void Label::Render(const Layout& wanted, float boxWidth) const {
     TextRasterizer& rasterizer = GetEngine().Text();
     TextRequest request;
-    request.text = wanted.text;
+    request.text = text;
     request.bold = wanted.bold;
     request.align = HorizontalOf(wanted.alignment);
     request.wrapWidth = wanted.wrapWidth;
@@ -65,22 +65,29 @@ void Label::Render(const Rendered& wanted, float boxWidth) const {
             request.pixelSize = std::max(minimum, request.pixelSize - std::max(1.0f, request.pixelSize * 0.05f));
         }
     }
-    TextImage image = rasterizer.Render(request);
-    rendered = wanted;
-    rendered.texture.reset();
-    if (image.width <= 0 || image.height <= 0)
+    TextImage& image = rendered.coverage;
+    rasterizer.RenderInto(request, image);
+    rendered.text = text;
+    rendered.layout = wanted;
+    if (image.width <= 0 || image.height <= 0) {
+        rendered.texture.reset();
         return;
-    auto texture = std::make_shared<Texture>(image.width, image.height);
-    std::span<uint8_t> bytes = texture->MutableBytes();
+    }
+    // The label's own picture is drawn again in place: a label that follows a slider needs no new memory.
+    if (rendered.texture) {
+        rendered.texture->Reshape(image.width, image.height);
+    } else {
+        rendered.texture = std::make_shared<Texture>(image.width, image.height);
+        rendered.texture->SetName("label");
+    }
+    std::span<uint8_t> bytes = rendered.texture->MutableBytes();
     for (size_t i = 0; i < image.coverage.size(); ++i) {
         bytes[i * 4 + 0] = 255;
         bytes[i * 4 + 1] = 255;
         bytes[i * 4 + 2] = 255;
         bytes[i * 4 + 3] = image.coverage[i];
     }
-    texture->SetName("label");
-    texture->Apply();
-    rendered.texture = std::move(texture);
+    rendered.texture->Apply();
 }
 
 void Label::AppendDrawCommands(DrawContext& context) const {
@@ -90,15 +97,14 @@ void Label::AppendDrawCommands(DrawContext& context) const {
     float pixelSize = std::round(fontSize * std::abs(context.mapping.scale.y));
     if (pixelSize < 1 || box.width <= 0)
         return;
-    Rendered wanted;
-    wanted.text = text;
+    Layout wanted;
     wanted.pixelSize = pixelSize;
     wanted.wrapWidth = wrap ? std::floor(box.width) : 0;
     wanted.boxHeight = bestFit ? std::floor(box.height) : 0;
     wanted.bold = bold;
     wanted.alignment = alignment;
     wanted.lineSpacing = lineSpacing;
-    if (!(wanted == rendered))
+    if (!(wanted == rendered.layout && text == rendered.text))
         Render(wanted, std::floor(box.width));
     if (!rendered.texture)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backend/TextRasterizer.h"
 #include "engine/gui/Graphic.h"
 #include "engine/image/Texture.h"
 
@@ -28,20 +29,25 @@ enum class TextAnchor {
 class Label : public ComponentOf<Label, Graphic> {
 public:
     const std::string& Text() const { return text; }
-    void SetText(std::string t) { text = std::move(t); }
-    float FontSize() const { return fontSize; }
-    void SetFontSize(float size) { fontSize = size; }
-    bool Bold() const { return bold; }
-    void SetBold(bool value) { bold = value; }
-    TextAnchor Alignment() const { return alignment; }
-    void SetAlignment(TextAnchor a) { alignment = a; }
-    // Wrap long lines at the rectangle's width (else lines only break at "\n").
-    void SetWrap(bool value) { wrap = value; }
-    void SetBestFit(bool value, float minSize = 10) {
-        bestFit = value;
-        bestFitMin = minSize;
+    void SetText(std::string t) {
+        if (t == text)
+            return;
+        text = std::move(t);
+        RequestRedraw();
     }
-    void SetLineSpacing(float spacing) { lineSpacing = spacing; }
+    float FontSize() const { return fontSize; }
+    void SetFontSize(float size) { Assign(fontSize, size); }
+    bool Bold() const { return bold; }
+    void SetBold(bool value) { Assign(bold, value); }
+    TextAnchor Alignment() const { return alignment; }
+    void SetAlignment(TextAnchor a) { Assign(alignment, a); }
+    // Wrap long lines at the rectangle's width (else lines only break at "\n").
+    void SetWrap(bool value) { Assign(wrap, value); }
+    void SetBestFit(bool value, float minSize = 10) {
+        Assign(bestFit, value);
+        Assign(bestFitMin, minSize);
+    }
+    void SetLineSpacing(float spacing) { Assign(lineSpacing, spacing); }
     // True when the text drawn last did not fit the rectangle even at the smallest best-fit size; always
     // false without best fit. Valid once the label has been drawn with its current text and size.
     bool Overflowed() const { return overflowed; }
@@ -49,21 +55,29 @@ public:
     void AppendDrawCommands(DrawContext& context) const override;
 
 private:
-    struct Rendered {
-        std::string text;
+    // How the text is laid out in pixels for one picture of it.
+    struct Layout {
         float pixelSize = 0;
         float wrapWidth = 0;
         float boxHeight = 0;
         bool bold = false;
         TextAnchor alignment = TextAnchor::UpperLeft;
         float lineSpacing = 1;
-        std::shared_ptr<Texture> texture;
-        bool operator==(const Rendered& o) const {
-            return text == o.text && pixelSize == o.pixelSize && wrapWidth == o.wrapWidth && boxHeight == o.boxHeight &&
-                   bold == o.bold && alignment == o.alignment && lineSpacing == o.lineSpacing;
-        }
+        bool operator==(const Layout&) const = default;
     };
-    void Render(const Rendered& wanted, float boxWidth) const;
+    // The picture last made, and the text and layout it shows; the coverage it was made from is kept for
+    // its storage. A copy of the label (a clone) starts without them, since the picture is redrawn in
+    // place when the text changes.
+    struct Rendered {
+        std::string text;
+        Layout layout;
+        std::shared_ptr<Texture> texture;
+        TextImage coverage;
+        Rendered() = default;
+        Rendered(const Rendered&) {}
+        Rendered& operator=(const Rendered&) { return *this; }
+    };
+    void Render(const Layout& wanted, float boxWidth) const;
 
     std::string text;
     float fontSize = 40;

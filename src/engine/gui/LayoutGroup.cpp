@@ -8,8 +8,9 @@
 
 namespace engine {
 
-std::vector<RectTransform*> LayoutGroup::ArrangedChildren() const {
-    std::vector<RectTransform*> children;
+const std::vector<RectTransform*>& LayoutGroup::ArrangedChildren() {
+    std::vector<RectTransform*>& children = scratch.children;
+    children.clear();
     GameObject& object = Object();
     for (size_t i = 0; i < object.ChildCount(); ++i) {
         GameObject& child = object.Child(i);
@@ -32,12 +33,13 @@ Vec2 LayoutGroup::AlignmentFractions() const {
 }
 
 void LinearLayoutGroup::Arrange() {
-    auto children = ArrangedChildren();
+    const std::vector<RectTransform*>& children = ArrangedChildren();
     Rect own = Transform().GetRect();
     bool vertical = direction == Direction::Vertical;
     float innerAcross = vertical ? own.width - padding.left - padding.right : own.height - padding.top - padding.bottom;
 
-    std::vector<Vec2> sizes;
+    std::vector<Vec2>& sizes = scratch.sizes;
+    sizes.clear();
     float total = 0;
     for (RectTransform* child : children) {
         Vec2 size = child->GetRect().Size();
@@ -78,7 +80,7 @@ void LinearLayoutGroup::Arrange() {
 }
 
 void GridLayoutGroup::Arrange() {
-    auto children = ArrangedChildren();
+    const std::vector<RectTransform*>& children = ArrangedChildren();
     Rect own = Transform().GetRect();
     float innerWidth = own.width - padding.left - padding.right;
     int perRow = columns > 0

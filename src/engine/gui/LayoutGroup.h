@@ -30,11 +30,23 @@ protected:
     LayoutGroup() = default;
     LayoutGroup(const LayoutGroup&) = default;
 
-    std::vector<RectTransform*> ArrangedChildren() const;
+    // The rectangles of the active children, in order, in storage kept from frame to frame.
+    const std::vector<RectTransform*>& ArrangedChildren();
     // Places a child's top-left corner at (x, y) below and right of the group's top-left corner.
     static void PlaceChild(RectTransform& child, float x, float y, float width, float height);
     // The fractions of leftover space put before the block horizontally and vertically.
     Vec2 AlignmentFractions() const;
+
+    // Working storage of Arrange, kept between frames so that layout allocates nothing; a copy of the
+    // group starts without it.
+    struct Scratch {
+        std::vector<RectTransform*> children;
+        std::vector<Vec2> sizes;
+        Scratch() = default;
+        Scratch(const Scratch&) {}
+        Scratch& operator=(const Scratch&) { return *this; }
+    };
+    Scratch scratch;
 };
 
 // An optional preferred size that a linear layout group uses instead of the child's current size.

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace engine {
 
@@ -31,9 +30,8 @@ RectInt Intersect(const RectInt& a, const RectInt& b) {
 }
 
 // Visits every active, living object under the canvas roots in drawing order, with its screen mapping
-// and the clip rectangle that applies to it.
-using Visitor = std::function<void(GameObject&, DrawContext&)>;
-
+// and the clip rectangle that applies to it: visitor(GameObject&, DrawContext&).
+template <class Visitor>
 void Visit(GameObject& object, const RectTransform::ScreenMapping& parentMapping, RectInt clip, DrawList& list,
            float screenHeight, const Visitor& visitor) {
     if (!object.ActiveInHierarchy() || object.IsDestroyed())
@@ -52,6 +50,7 @@ void Visit(GameObject& object, const RectTransform::ScreenMapping& parentMapping
         Visit(object.Child(i), mapping, clip, list, screenHeight, visitor);
 }
 
+template <class Visitor>
 void VisitCanvases(SceneGraph& scene, const Screen& screen, DrawList& list, const Visitor& visitor) {
     RectInt whole{0, 0, screen.Width(), screen.Height()};
     float screenHeight = static_cast<float>(screen.Height());
@@ -59,7 +58,7 @@ void VisitCanvases(SceneGraph& scene, const Screen& screen, DrawList& list, cons
     ForEachRootCanvas(scene, [&](Canvas& canvas) {
         // Canvases drawn over the first (the platform's views over the app) must not repaint what is behind.
         if (first)
-            list.clearColor = canvas.clearColor;
+            list.clearColor = canvas.ClearColor();
         first = false;
         RectTransform* parent = canvas.Transform().Parent();
         Visit(canvas.Object(), parent ? parent->ToScreen() : RectTransform::ScreenMapping{{1, 1}, {0, 0}}, whole, list,
@@ -69,21 +68,25 @@ void VisitCanvases(SceneGraph& scene, const Screen& screen, DrawList& list, cons
 
 } // namespace
 
-DrawList BuildDrawList(SceneGraph& scene, const Screen& screen) {
-    DrawList list;
-    list.width = screen.Width();
-    list.height = screen.Height();
-    VisitCanvases(scene, screen, list, [](GameObject& object, DrawContext& context) {
+void BuildDrawList(SceneGraph& scene, const Screen& screen, DrawList& frame) {
+    frame.width = screen.Width();
+    frame.height = screen.Height();
+    frame.clearColor = Color::Black();
+    frame.commands.clear();
+    VisitCanvases(scene, screen, frame, [](GameObject& object, DrawContext& context) {
         for (auto& component : object.Components())
             if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->Enabled())
                 graphic->AppendDrawCommands(context);
     });
-    return list;
+    // After every graphic has drawn: a label may have drawn its picture again while the frame was built.
+    for (DrawCommand& command : frame.commands)
+        command.textureRevision = command.texture ? command.texture->Revision() : 0;
 }
 
-std::vector<Graphic*> RaycastAll(SceneGraph& scene, const Screen& screen, Vec2 point) {
+void RaycastAll(SceneGraph& scene, const Screen& screen, Vec2 point, std::vector<Graphic*>& hits) {
+    // Nothing is drawn into it: a list without commands allocates nothing.
     DrawList unused;
-    std::vector<Graphic*> hits;
+    hits.clear();
     VisitCanvases(scene, screen, unused, [&](GameObject& object, DrawContext& context) {
         Rect area = context.ToScreen(object.Transform().GetRect());
         RectInt clip = context.clip;
@@ -97,7 +100,6 @@ std::vector<Graphic*> RaycastAll(SceneGraph& scene, const Screen& screen, Vec2 p
                 hits.push_back(graphic);
     });
     std::reverse(hits.begin(), hits.end());
-    return hits;
 }
 
 } // namespace engine

@@ -1,39 +1,32 @@
 #include "engine/gui/TextEditState.h"
 
-#include <vector>
-
 namespace engine {
 
 namespace {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
-// The code points of UTF-8 text; a byte that starts no well-formed sequence becomes U+FFFD, so the
-// field's own text is always well-formed.
-std::vector<char32_t> Decode(const std::string& utf8) {
-    std::vector<char32_t> out;
-    for (size_t i = 0; i < utf8.size();) {
-        auto lead = static_cast<unsigned char>(utf8[i]);
-        size_t extra = lead >= 0xF8 ? 99 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-        bool wellFormed = !IsContinuation(lead) && i + extra < utf8.size();
-        for (size_t k = 1; wellFormed && k <= extra; ++k)
-            wellFormed = IsContinuation(static_cast<unsigned char>(utf8[i + k]));
-        if (!wellFormed) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (size_t k = 1; k <= extra; ++k)
-            code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        out.push_back(code);
-        i += extra + 1;
+// The code point that starts at byte `i` of UTF-8 text, moving `i` past it; a byte that starts no
+// well-formed sequence becomes U+FFFD, so the field's own text is always well-formed.
+char32_t DecodeNext(const std::string& utf8, size_t& i) {
+    auto lead = static_cast<unsigned char>(utf8[i]);
+    size_t extra = lead >= 0xF8 ? 99 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    bool wellFormed = !IsContinuation(lead) && i + extra < utf8.size();
+    for (size_t k = 1; wellFormed && k <= extra; ++k)
+        wellFormed = IsContinuation(static_cast<unsigned char>(utf8[i + k]));
+    if (!wellFormed) {
+        ++i;
+        return 0xFFFD;
     }
-    return out;
+    char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (size_t k = 1; k <= extra; ++k)
+        code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    i += extra + 1;
+    return code;
 }
 
-std::string Encode(char32_t code) {
-    std::string out;
+// Appends the UTF-8 bytes of a code point.
+void AppendEncoded(std::string& out, char32_t code) {
     if (code < 0x80) {
         out += static_cast<char>(code);
     } else if (code < 0x800) {
@@ -49,7 +42,6 @@ std::string Encode(char32_t code) {
         out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (code & 0x3F));
     }
-    return out;
 }
 
 size_t CountCodePoints(const std::string& text) {
@@ -65,12 +57,14 @@ size_t TextEditState::Length() const { return CountCodePoints(text); }
 
 bool TextEditState::SetText(const std::string& value) {
     selected = false;
+    // Without a list of code points in between: a colour picker sets its field's text in every frame of a
+    // drag, and short texts then need no memory of their own.
     std::string kept;
     size_t count = 0;
-    for (char32_t code : Decode(value)) {
+    for (size_t i = 0; i < value.size();) {
         if (characterLimit > 0 && count == characterLimit)
             break;
-        kept += Encode(code);
+        AppendEncoded(kept, DecodeNext(value, i));
         ++count;
     }
     caret = kept.size();
@@ -96,7 +90,8 @@ bool TextEditState::RemoveSelection() {
 
 bool TextEditState::Insert(const std::string& typed) {
     bool changed = false;
-    for (char32_t code : Decode(typed)) {
+    for (size_t i = 0; i < typed.size();) {
+        char32_t code = DecodeNext(typed, i);
         if (code < 0x20 || code == 0x7F)
             continue;
         std::optional<char32_t> accepted = code;
@@ -109,7 +104,8 @@ bool TextEditState::Insert(const std::string& typed) {
         changed = RemoveSelection() || changed;
         if (characterLimit > 0 && Length() >= characterLimit)
             break;
-        std::string bytes = Encode(*accepted);
+        std::string bytes;
+        AppendEncoded(bytes, *accepted);
         text.insert(caret, bytes);
         caret += bytes.size();
         changed = true;

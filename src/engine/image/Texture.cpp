@@ -140,9 +140,15 @@ std::span<uint8_t> Texture::MutableBytes() {
 
 std::vector<Color> Texture::GetPixels() const {
     EnsurePixels();
+    return PixelsOf(pixels, width, height);
+}
+
+std::vector<Color> Texture::PixelsOf(std::span<const uint8_t> rgba, int width, int height) {
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
+        return {};
     std::vector<Color> out(static_cast<size_t>(width) * static_cast<size_t>(height));
     for (int y = 0; y < height; ++y)
-        ReadRow(pixels.data() + static_cast<size_t>(height - 1 - y) * width * 4,
+        ReadRow(rgba.data() + static_cast<size_t>(height - 1 - y) * width * 4,
                 out.data() + static_cast<size_t>(y) * width, width);
     return out;
 }
@@ -194,6 +200,15 @@ void Texture::Resize(int newWidth, int newHeight) {
     width = newWidth;
     height = newHeight;
     Apply();
+}
+
+void Texture::Reshape(int newWidth, int newHeight) {
+    if (newWidth < 0 || newHeight < 0)
+        throw std::invalid_argument("a texture cannot have a negative size");
+    pendingFile.clear();
+    width = newWidth;
+    height = newHeight;
+    pixels.assign(static_cast<size_t>(newWidth) * static_cast<size_t>(newHeight) * 4, 0);
 }
 
 void Texture::LoadImage(std::span<const uint8_t> encoded) {

@@ -37,6 +37,8 @@ public:
 
     // All pixels as floats, row 0 at the bottom: index y x width + x.
     std::vector<Color> GetPixels() const;
+    // GetPixels of RGBA8 bytes stored top row first, width x height x 4 of them.
+    static std::vector<Color> PixelsOf(std::span<const uint8_t> rgba, int width, int height);
     // Writes all pixels (row 0 at the bottom), each channel saturated to 0..1; needs width x height colours.
     void SetPixels(std::span<const Color> pixels);
     Color GetPixel(int x, int yFromBottom) const;
@@ -50,12 +52,19 @@ public:
 
     // Resizes in place with bilinear filtering (the aspect ratio is not kept). Throws on a size of 0.
     void Resize(int newWidth, int newHeight);
+    // Makes the texture a picture of this size with every pixel transparent black, in the memory it has
+    // when that is large enough (a label drawing its text again); then Apply, as after any new pixels.
+    // Throws on a negative size.
+    void Reshape(int newWidth, int newHeight);
 
     // Replaces size and pixels by the decoded PNG or JPEG; throws ImageError on bad data or a picture
     // over the decode limits, leaving the texture as it was.
     void LoadImage(std::span<const uint8_t> encoded);
-    std::vector<uint8_t> EncodeToPNG() const;      // RGB without alpha when the format is RGB24
+    std::vector<uint8_t> EncodeToPNG() const; // RGB without alpha when the format is RGB24
     std::vector<uint8_t> EncodeToJPG(int quality = 90) const;
+
+    // The image file whose pixels are not decoded yet; empty once they are (or for a texture made in memory).
+    const std::filesystem::path& PendingFile() const { return pendingFile; }
 
     // Drawing backends keep their upload of this texture here; it dies with the texture.
     mutable std::shared_ptr<void> backendCache;

@@ -14,10 +14,11 @@ struct InputEvent {
         PointerDown,
         PointerMove,
         PointerUp,
-        Wheel,      // `wheel` holds the scroll amount, positive away from the user
+        Wheel, // `wheel` holds the scroll amount, positive away from the user
         KeyDown,
-        TextInput,  // `text` holds UTF-8 typed text
-        Resize,     // `size` holds the new screen size in pixels
+        TextInput, // `text` holds UTF-8 typed text
+        Resize,    // `size` holds the new screen size in pixels
+        Expose,    // the display must show the frame again (uncovered, or its drawing was lost)
         Pause,
         Resume,
         Quit,

@@ -21,6 +21,11 @@ void Component::Invoke(std::string name, std::function<void()> action, double de
     GetEngine().Tasks().Delay(this, std::move(name), delaySeconds, std::move(action));
 }
 
+void Component::RequestRedraw() const {
+    if (owner && owner->ActiveInHierarchy())
+        GetEngine().RequestRedraw();
+}
+
 void Component::Log(const std::string& line) const { GetEngine().Log().Write(line); }
 
 void Component::SetExecutionOrder(int order) {

@@ -56,6 +56,11 @@ protected:
     // Copies what the scene sets (enabled, order); the copy starts its own life cycle.
     Component(const Component& other) : enabled(other.enabled), executionOrder(other.executionOrder) {}
 
+    // Asks for the next frame to be drawn, when this component's object is shown. The engine's setters of
+    // what is drawn call it themselves; a component calls it only for drawing it computes from state of
+    // its own, which no setter reports (a caret that blinks with the time).
+    void RequestRedraw() const;
+
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnFirstFrame() {}

@@ -45,6 +45,8 @@ void GameObject::SetSiblingIndex(size_t index) {
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+    if (index != from && activeInHierarchy)
+        engine->RequestRedraw();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -53,6 +55,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     components.push_back(std::move(component));
     engine->Scene().Register(ref);
     engine->Scene().Activate(ref);
+    if (activeInHierarchy)
+        engine->RequestRedraw();
 }
 
 } // namespace engine

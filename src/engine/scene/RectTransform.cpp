@@ -10,6 +10,11 @@ RectTransform* RectTransform::Parent() const {
     return parent ? &parent->Transform() : nullptr;
 }
 
+void RectTransform::Changed() const {
+    if (owner->ActiveInHierarchy())
+        owner->GetEngine().RequestRedraw();
+}
+
 Rect RectTransform::ParentRect() const {
     RectTransform* parent = Parent();
     return parent ? parent->GetRect() : Rect{};
@@ -29,44 +34,47 @@ Rect RectTransform::GetRect() const {
 Vec3 RectTransform::LocalPosition() const { return {AnchorReference(ParentRect()) + anchoredPosition, localZ}; }
 
 void RectTransform::SetLocalPosition(Vec3 p) {
-    anchoredPosition = p.XY() - AnchorReference(ParentRect());
+    Assign(anchoredPosition, p.XY() - AnchorReference(ParentRect()));
+    // z orders nothing in drawing.
     localZ = p.z;
 }
 
 void RectTransform::SetOffsetMin(Vec2 v) {
     Vec2 change = v - OffsetMin();
-    sizeDelta -= change;
-    anchoredPosition += change.Scale(Vec2{1, 1} - pivot);
+    Assign(sizeDelta, sizeDelta - change);
+    Assign(anchoredPosition, anchoredPosition + change.Scale(Vec2{1, 1} - pivot));
 }
 
 void RectTransform::SetOffsetMax(Vec2 v) {
     Vec2 change = v - OffsetMax();
-    sizeDelta += change;
-    anchoredPosition += change.Scale(pivot);
+    Assign(sizeDelta, sizeDelta + change);
+    Assign(anchoredPosition, anchoredPosition + change.Scale(pivot));
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Vec2 parentSize = ParentRect().Size();
+    Vec2 delta = sizeDelta;
     if (axis == Axis::Horizontal)
-        sizeDelta.x = size - parentSize.x * (anchorMax.x - anchorMin.x);
+        delta.x = size - parentSize.x * (anchorMax.x - anchorMin.x);
     else
-        sizeDelta.y = size - parentSize.y * (anchorMax.y - anchorMin.y);
+        delta.y = size - parentSize.y * (anchorMax.y - anchorMin.y);
+    Assign(sizeDelta, delta);
 }
 
 void RectTransform::Stretch() {
-    anchorMin = {0, 0};
-    anchorMax = {1, 1};
-    anchoredPosition = {0, 0};
-    sizeDelta = {0, 0};
+    Assign(anchorMin, Vec2{0, 0});
+    Assign(anchorMax, Vec2{1, 1});
+    Assign(anchoredPosition, Vec2{0, 0});
+    Assign(sizeDelta, Vec2{0, 0});
 }
 
 void RectTransform::CopyPlacementFrom(const RectTransform& other) {
-    anchorMin = other.anchorMin;
-    anchorMax = other.anchorMax;
-    pivot = other.pivot;
-    anchoredPosition = other.anchoredPosition;
-    sizeDelta = other.sizeDelta;
-    localScale = other.localScale;
+    Assign(anchorMin, other.anchorMin);
+    Assign(anchorMax, other.anchorMax);
+    Assign(pivot, other.pivot);
+    Assign(anchoredPosition, other.anchoredPosition);
+    Assign(sizeDelta, other.sizeDelta);
+    Assign(localScale, other.localScale);
     localZ = other.localZ;
 }
 

@@ -12,7 +12,8 @@ class GameObject;
 // offset of the pivot from the anchors' reference point, and the size delta is what the rectangle adds to
 // the anchors' span. Offsets are the corners' distances from the anchors. Everything derived (rectangle,
 // local position, offsets) is a pure function of these values and the parent's rectangle, so reading it
-// is always current. y grows upward.
+// is always current. y grows upward. A setter that changes a value of a shown object asks the engine to
+// draw the next frame.
 class RectTransform {
 public:
     explicit RectTransform(GameObject& owner) : owner(&owner) {}
@@ -26,16 +27,16 @@ public:
     Vec2 AnchoredPosition() const { return anchoredPosition; }
     Vec2 SizeDelta() const { return sizeDelta; }
     Vec3 LocalScale() const { return localScale; }
-    void SetAnchorMin(Vec2 v) { anchorMin = v; }
-    void SetAnchorMax(Vec2 v) { anchorMax = v; }
+    void SetAnchorMin(Vec2 v) { Assign(anchorMin, v); }
+    void SetAnchorMax(Vec2 v) { Assign(anchorMax, v); }
     void SetAnchors(Vec2 min, Vec2 max) {
-        anchorMin = min;
-        anchorMax = max;
+        Assign(anchorMin, min);
+        Assign(anchorMax, max);
     }
-    void SetPivot(Vec2 v) { pivot = v; }
-    void SetAnchoredPosition(Vec2 v) { anchoredPosition = v; }
-    void SetSizeDelta(Vec2 v) { sizeDelta = v; }
-    void SetLocalScale(Vec3 v) { localScale = v; }
+    void SetPivot(Vec2 v) { Assign(pivot, v); }
+    void SetAnchoredPosition(Vec2 v) { Assign(anchoredPosition, v); }
+    void SetSizeDelta(Vec2 v) { Assign(sizeDelta, v); }
+    void SetLocalScale(Vec3 v) { Assign(localScale, v); }
 
     // The rectangle in its own space: its minimum corner is -pivot x size, so the pivot is the origin.
     Rect GetRect() const;
@@ -70,6 +71,14 @@ public:
     Vec2 ScreenToLocal(Vec2 screenPoint) const;
 
 private:
+    template <class Value> void Assign(Value& field, Value value) {
+        if (field == value)
+            return;
+        field = value;
+        Changed();
+    }
+    // Asks for a redraw when the object is shown.
+    void Changed() const;
     Rect ParentRect() const;
     // The anchors' reference point for the pivot, in the parent's space.
     Vec2 AnchorReference(const Rect& parentRect) const;

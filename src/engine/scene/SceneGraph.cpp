@@ -1,5 +1,6 @@
 #include "engine/scene/SceneGraph.h"
 
+#include "engine/Engine.h"
 #include "engine/app/DebugLog.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Component.h"
@@ -9,8 +10,7 @@
 
 namespace engine {
 
-SceneGraph::SceneGraph(Engine& engine, DebugLog& log, TaskScheduler& tasks)
-    : engine(engine), log(log), tasks(tasks) {}
+SceneGraph::SceneGraph(Engine& engine, DebugLog& log, TaskScheduler& tasks) : engine(engine), log(log), tasks(tasks) {}
 
 SceneGraph::~SceneGraph() { DestroyAll(); }
 
@@ -65,6 +65,8 @@ void SceneGraph::Adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
     else
         roots.push_back(std::move(object));
     Cascade(ref);
+    if (ref.activeInHierarchy)
+        engine.RequestRedraw();
 }
 
 std::unique_ptr<GameObject> SceneGraph::Detach(GameObject& object) {
@@ -80,14 +82,19 @@ void SceneGraph::Reparent(GameObject& object, GameObject* newParent) {
     for (GameObject* p = newParent; p; p = p->parent)
         if (p == &object)
             throw std::logic_error("an object cannot become a child of itself or of its descendants");
+    if (object.activeInHierarchy)
+        engine.RequestRedraw();
     Adopt(Detach(object), newParent);
 }
 
 void SceneGraph::SetActive(GameObject& object, bool active) {
     if (object.activeSelf == active)
         return;
+    bool wasShown = object.activeInHierarchy;
     object.activeSelf = active;
     Cascade(object);
+    if (object.activeInHierarchy != wasShown)
+        engine.RequestRedraw();
 }
 
 // Brings the active-in-hierarchy flags of the subtree up to date and runs the hooks that the changes call for.
@@ -133,24 +140,52 @@ void SceneGraph::SetComponentEnabled(Component& component, bool enabled) {
     if (component.enabled == enabled)
         return;
     component.enabled = enabled;
+    if (component.owner->activeInHierarchy)
+        engine.RequestRedraw();
     if (enabled)
         Activate(component);
     else
         Deactivate(component);
 }
 
-void SceneGraph::Register(Component& component) {
+void SceneGraph::Place(Component& component) {
     auto at = std::upper_bound(ordered.begin(), ordered.end(), component.executionOrder,
                                [](int order, Component* c) { return c && order < c->executionOrder; });
     ordered.insert(at, &component);
 }
 
-void SceneGraph::Reorder(Component& component) {
-    std::erase(ordered, &component);
-    Register(component);
+void SceneGraph::Register(Component& component) {
+    if (walks > 0)
+        placesAfterWalk.push_back(&component);
+    else
+        Place(component);
 }
 
-void SceneGraph::Guard(const char* hook, Component& component, const std::function<void()>& call) {
+void SceneGraph::Reorder(Component& component) {
+    if (walks > 0) {
+        placesAfterWalk.push_back(&component);
+        return;
+    }
+    std::erase(ordered, &component);
+    Place(component);
+}
+
+template <class Visit> void SceneGraph::Walk(const Visit& visit) {
+    ++walks;
+    // By index, up to the size the walk began with: nothing is inserted or removed meanwhile.
+    for (size_t i = 0, count = ordered.size(); i < count; ++i)
+        if (Component* component = ordered[i])
+            visit(*component);
+    if (--walks > 0 || placesAfterWalk.empty())
+        return;
+    for (Component* component : placesAfterWalk) {
+        std::erase(ordered, component);
+        Place(*component);
+    }
+    placesAfterWalk.clear();
+}
+
+template <class Call> void SceneGraph::Guard(const char* hook, Component& component, const Call& call) {
     try {
         call();
     } catch (const std::exception& e) {
@@ -165,38 +200,48 @@ bool SceneGraph::IsGone(const GameObject& object) {
     return false;
 }
 
-template <class Hook> void SceneGraph::ForEachStarted(const char* name, Hook hook) {
-    std::vector<Component*> snapshot(ordered.begin(), ordered.end());
-    for (Component* component : snapshot)
-        if (component && component->started && component->IsActiveAndEnabled() && !IsGone(*component->owner))
-            Guard(name, *component, [&] { hook(*component); });
+template <class Hook> void SceneGraph::ForEachStarted(const char* name, const Hook& hook) {
+    Walk([&](Component& component) {
+        if (component.started && component.IsActiveAndEnabled() && !IsGone(*component.owner))
+            Guard(name, component, [&] { hook(component); });
+    });
 }
 
 void SceneGraph::CallFirstFrames() {
-    std::vector<Component*> snapshot(ordered.begin(), ordered.end());
-    for (Component* component : snapshot)
-        if (component && !component->started && component->IsActiveAndEnabled() && !IsGone(*component->owner)) {
-            component->started = true;
-            Guard("OnFirstFrame", *component, [&] { component->OnFirstFrame(); });
+    Walk([&](Component& component) {
+        if (!component.started && component.IsActiveAndEnabled() && !IsGone(*component.owner)) {
+            component.started = true;
+            Guard("OnFirstFrame", component, [&] { component.OnFirstFrame(); });
         }
+    });
 }
 
-void SceneGraph::CallFrames() { ForEachStarted("OnFrame", [](Component& c) { c.OnFrame(); }); }
-void SceneGraph::CallFixedSteps() { ForEachStarted("OnFixedStep", [](Component& c) { c.OnFixedStep(); }); }
-void SceneGraph::CallAfterFrames() { ForEachStarted("OnAfterFrame", [](Component& c) { c.OnAfterFrame(); }); }
-void SceneGraph::CallOverlays() { ForEachStarted("OnOverlay", [](Component& c) { c.OnOverlay(); }); }
+void SceneGraph::CallFrames() {
+    ForEachStarted("OnFrame", [](Component& c) { c.OnFrame(); });
+}
+void SceneGraph::CallFixedSteps() {
+    ForEachStarted("OnFixedStep", [](Component& c) { c.OnFixedStep(); });
+}
+void SceneGraph::CallAfterFrames() {
+    ForEachStarted("OnAfterFrame", [](Component& c) { c.OnAfterFrame(); });
+}
+void SceneGraph::CallOverlays() {
+    ForEachStarted("OnOverlay", [](Component& c) { c.OnOverlay(); });
+}
 
 void SceneGraph::CallPause(bool paused) {
-    std::vector<Component*> snapshot(ordered.begin(), ordered.end());
-    for (Component* component : snapshot)
-        if (component && component->created && !IsGone(*component->owner))
-            Guard("OnPause", *component, [&] { component->OnPause(paused); });
+    Walk([&](Component& component) {
+        if (component.created && !IsGone(*component.owner))
+            Guard("OnPause", component, [&] { component.OnPause(paused); });
+    });
 }
 
 void SceneGraph::Destroy(GameObject& object) {
     if (object.destroyed)
         return;
     object.destroyed = true;
+    if (object.activeInHierarchy)
+        engine.RequestRedraw();
     pendingDestroys.push_back(&object);
 }
 

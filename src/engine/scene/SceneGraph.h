@@ -15,7 +15,9 @@ class DebugLog;
 class TaskScheduler;
 
 // The scene of one engine: its root objects, the life cycle of objects and components, clones and
-// deferred destroys, and the ordered list of components the frame phases walk.
+// deferred destroys, and the ordered list of components the frame phases walk. A phase walks the list in
+// place: a component registered or reordered meanwhile takes its place when the walk ends, so it is not
+// called in the phase that added it, and a steady frame copies nothing.
 class SceneGraph {
 public:
     SceneGraph(Engine& engine, DebugLog& log, TaskScheduler& tasks);
@@ -62,8 +64,12 @@ public:
 private:
     void Cascade(GameObject& object);
     void Deactivate(Component& component);
-    void Guard(const char* hook, Component& component, const std::function<void()>& call);
-    template <class Hook> void ForEachStarted(const char* name, Hook hook);
+    template <class Call> void Guard(const char* hook, Component& component, const Call& call);
+    // Calls visit(Component&) for each component of the ordered list, in order.
+    template <class Visit> void Walk(const Visit& visit);
+    template <class Hook> void ForEachStarted(const char* name, const Hook& hook);
+    // Puts a component at its place in the ordered list by its execution order, after those of equal order.
+    void Place(Component& component);
     std::unique_ptr<GameObject> Copy(const GameObject& original, CloneMap& map,
                                      std::vector<std::pair<const Component*, Component*>>& copies);
     std::unique_ptr<GameObject> Detach(GameObject& object);
@@ -76,6 +82,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots;
     std::vector<Component*> ordered;
     bool orderedHasGaps = false;
+    int walks = 0;                           // phases walking `ordered` now
+    std::vector<Component*> placesAfterWalk; // registered or reordered during a walk, in that order
     std::vector<GameObject*> pendingDestroys;
     std::vector<std::function<void(const Component*)>> destroyListeners;
 };

@@ -10,8 +10,8 @@ namespace {
 constexpr double kTimeEpsilon = 1e-7;
 } // namespace
 
-std::coroutine_handle<> Task::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> done) noexcept {
+std::coroutine_handle<>
+Task::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> done) noexcept {
     promise_type& promise = done.promise();
     if (promise.continuation) {
         promise.run->leaf = promise.continuation;
@@ -71,8 +71,7 @@ void TaskScheduler::Start(const Component* owner, Task task) {
     Resume(started);
 }
 
-void TaskScheduler::Delay(const Component* owner, std::string name, double delaySeconds,
-                          std::function<void()> action) {
+void TaskScheduler::Delay(const Component* owner, std::string name, double delaySeconds, std::function<void()> action) {
     delayedCalls.push_back({owner, std::move(name), now + delaySeconds, frame, std::move(action)});
 }
 
@@ -106,16 +105,25 @@ void TaskScheduler::Resume(TaskRun& run) {
 
 void TaskScheduler::ResumeDue() {
     // Tasks and calls started during this phase begin their waits now and are not due before the next frame.
-    std::vector<TaskRun*> due;
+    std::vector<TaskRun*>& due = dueRuns;
+    due.clear();
     for (auto& run : runs) {
         if (run->cancelled || run->finished || run->waitFrame >= frame)
             continue;
         bool ready = false;
         switch (run->wait) {
-        case TaskRun::Wait::NextFrame: ready = true; break;
-        case TaskRun::Wait::Seconds: ready = now + kTimeEpsilon >= run->resumeAt; break;
-        case TaskRun::Wait::Until: ready = true; break; // tested below, at its turn
-        case TaskRun::Wait::EndOfFrame: ready = false; break;
+        case TaskRun::Wait::NextFrame:
+            ready = true;
+            break;
+        case TaskRun::Wait::Seconds:
+            ready = now + kTimeEpsilon >= run->resumeAt;
+            break;
+        case TaskRun::Wait::Until:
+            ready = true;
+            break; // tested below, at its turn
+        case TaskRun::Wait::EndOfFrame:
+            ready = false;
+            break;
         }
         if (ready)
             due.push_back(run.get());
@@ -135,10 +143,15 @@ void TaskScheduler::ResumeDue() {
         Resume(*run);
     }
 
-    auto notDue = [this](const DelayedCall& c) { return c.startFrame >= frame || now + kTimeEpsilon < c.dueAt; };
-    auto firstDue = std::stable_partition(delayedCalls.begin(), delayedCalls.end(), notDue);
-    std::vector<DelayedCall> calls(std::make_move_iterator(firstDue), std::make_move_iterator(delayedCalls.end()));
-    delayedCalls.erase(firstDue, delayedCalls.end());
+    // The due calls leave the list in order before any runs, since a call may add calls.
+    std::vector<DelayedCall>& calls = dueCalls;
+    calls.clear();
+    std::erase_if(delayedCalls, [&](DelayedCall& call) {
+        if (call.startFrame >= frame || now + kTimeEpsilon < call.dueAt)
+            return false;
+        calls.push_back(std::move(call));
+        return true;
+    });
     for (auto& call : calls) {
         try {
             call.action();
@@ -146,11 +159,13 @@ void TaskScheduler::ResumeDue() {
             log(call.name + ": " + e.what());
         }
     }
+    calls.clear();
     Sweep();
 }
 
 void TaskScheduler::ResumeEndOfFrame() {
-    std::vector<TaskRun*> due;
+    std::vector<TaskRun*>& due = dueRuns;
+    due.clear();
     for (auto& run : runs)
         if (!run->cancelled && !run->finished && run->wait == TaskRun::Wait::EndOfFrame)
             due.push_back(run.get());
@@ -166,9 +181,8 @@ size_t TaskScheduler::RunningCount() const {
 }
 
 void TaskScheduler::Sweep() {
-    std::erase_if(runs, [](const std::unique_ptr<TaskRun>& run) {
-        return (run->cancelled || run->finished) && !run->running;
-    });
+    std::erase_if(
+        runs, [](const std::unique_ptr<TaskRun>& run) { return (run->cancelled || run->finished) && !run->running; });
 }
 
 } // namespace engine

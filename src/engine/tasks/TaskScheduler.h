@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backend/FrameTiming.h"
 #include "engine/tasks/Task.h"
 
 #include <cstdint>
@@ -59,6 +60,10 @@ public:
     }
     double Now() const { return now; }
     uint64_t Frame() const { return frame; }
+    // The clock the frames follow, which decides how a task waits for work on another thread
+    // (BackgroundJob).
+    void SetTiming(FrameTiming value) { timing = value; }
+    FrameTiming Timing() const { return timing; }
 
     void ResumeDue();
     void ResumeEndOfFrame();
@@ -80,8 +85,12 @@ private:
     std::function<void(const std::string&)> log;
     std::vector<std::unique_ptr<TaskRun>> runs;
     std::vector<DelayedCall> delayedCalls;
+    // What one phase resumes or calls, kept between frames for its storage.
+    std::vector<TaskRun*> dueRuns;
+    std::vector<DelayedCall> dueCalls;
     double now = 0;
     uint64_t frame = 0;
+    FrameTiming timing = FrameTiming::Simulated;
 };
 
 } // namespace engine

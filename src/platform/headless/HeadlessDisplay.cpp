@@ -12,7 +12,8 @@ namespace platform::headless {
 
 void HeadlessDisplay::SurfaceDeleter::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 
-HeadlessDisplay::HeadlessDisplay(engine::ScreenMetrics metrics) : metrics(metrics) {
+HeadlessDisplay::HeadlessDisplay(engine::ScreenMetrics metrics, engine::FrameTiming timing)
+    : metrics(metrics), timing(timing), clock(FrameClock::Clock::now()) {
     this->metrics.width = std::max(1, metrics.width);
     this->metrics.height = std::max(1, metrics.height);
     CreateCanvas();
@@ -30,6 +31,16 @@ void HeadlessDisplay::CreateCanvas() {
         throw std::runtime_error(std::string("cannot make the software renderer: ") + SDL_GetError());
     renderer = std::make_unique<render::SdlDrawListRenderer>(software);
     lastFrameRasterised = false;
+}
+
+double HeadlessDisplay::NextFrameSeconds() {
+    if (timing == engine::FrameTiming::Simulated) {
+        ++frames;
+        return 1.0 / framesPerSecond;
+    }
+    double seconds = clock.Next(FrameClock::Clock::now());
+    realSeconds += seconds;
+    return seconds;
 }
 
 void HeadlessDisplay::PollEvents(std::vector<engine::InputEvent>& out) {

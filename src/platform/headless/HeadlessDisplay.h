@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backend/Display.h"
+#include "platform/render/FrameClock.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,10 +18,13 @@ namespace platform::headless {
 // The display of tests and automation: no window and no video system. Draw only keeps the frame; it is
 // rasterised in memory by SDL's software renderer when its pixels are read, through the same
 // SdlDrawListRenderer as the window, so screenshots match what the window shows. Frames last exactly
-// 1/60 s, so runs are deterministic. launch::PlatformBackends creates it for --headless; tests create their own.
+// 1/60 s, so runs are deterministic, unless it is made on the real clock (a benchmark that measures
+// frames as a window would see them). launch::PlatformBackends creates it for --headless; tests create
+// their own.
 class HeadlessDisplay final : public engine::Display {
 public:
-    explicit HeadlessDisplay(engine::ScreenMetrics metrics = {1080, 1920, 480});
+    explicit HeadlessDisplay(engine::ScreenMetrics metrics = {1080, 1920, 480},
+                             engine::FrameTiming timing = engine::FrameTiming::Simulated);
     ~HeadlessDisplay() override;
     HeadlessDisplay(const HeadlessDisplay&) = delete;
     HeadlessDisplay& operator=(const HeadlessDisplay&) = delete;
@@ -37,14 +41,15 @@ public:
     std::shared_ptr<engine::Texture> ReadPixels(engine::RectInt area) override;
     void Present() override {}
 
-    double NextFrameSeconds() override {
-        ++frames;
-        return 1.0 / framesPerSecond;
-    }
+    // 1/60 on the simulated clock; on the real one, the time since the previous call as a window counts it.
+    double NextFrameSeconds() override;
+    engine::FrameTiming Timing() const override { return timing; }
     void SetTextInput(bool) override {}
 
-    // The simulated time that the frames so far stand for; exact on every whole second.
-    double SimulatedSeconds() const { return static_cast<double>(frames) / framesPerSecond; }
+    // The time that the frames so far stand for: on the simulated clock exact on every whole second.
+    double SimulatedSeconds() const {
+        return timing == engine::FrameTiming::Simulated ? static_cast<double>(frames) / framesPerSecond : realSeconds;
+    }
 
 private:
     struct SurfaceDeleter {
@@ -56,7 +61,10 @@ private:
     static constexpr int framesPerSecond = 60;
 
     engine::ScreenMetrics metrics;
+    engine::FrameTiming timing;
+    FrameClock clock;
     uint64_t frames = 0;
+    double realSeconds = 0;
     engine::DrawList lastFrame;
     bool lastFrameRasterised = false;
     std::vector<engine::InputEvent> pendingEvents;

@@ -84,6 +84,12 @@ Utf8Lead LeadOf(unsigned char byte) {
 // the string tables is decoded here, strictly.
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string decoded;
+    DecodeUtf8(text, decoded);
+    return decoded;
+}
+
+void DecodeUtf8(std::string_view text, std::u32string& decoded) {
+    decoded.clear();
     decoded.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
@@ -100,16 +106,20 @@ std::u32string DecodeUtf8(std::string_view text) {
         decoded.push_back(valid ? c : kReplacement);
         i += taken;
     }
-    return decoded;
 }
 
 std::string EncodeUtf8(std::u32string_view text) {
-    std::string encoded(text.size() * 4 + 1, '\0');
-    const auto length = fribidi_unicode_to_charset(FRIBIDI_CHAR_SET_UTF8,
-                                                   reinterpret_cast<const FriBidiChar*>(text.data()),
-                                                   static_cast<FriBidiStrIndex>(text.size()), encoded.data());
-    encoded.resize(static_cast<size_t>(length));
+    std::string encoded;
+    EncodeUtf8(text, encoded);
     return encoded;
+}
+
+void EncodeUtf8(std::u32string_view text, std::string& encoded) {
+    encoded.resize(text.size() * 4 + 1);
+    const auto length =
+        fribidi_unicode_to_charset(FRIBIDI_CHAR_SET_UTF8, reinterpret_cast<const FriBidiChar*>(text.data()),
+                                   static_cast<FriBidiStrIndex>(text.size()), encoded.data());
+    encoded.resize(static_cast<size_t>(length));
 }
 
 bool IsControl(char32_t c) { return c < 0x20 || InRange(c, 0x7F, 0x9F); }
@@ -117,14 +127,14 @@ bool IsControl(char32_t c) { return c < 0x20 || InRange(c, 0x7F, 0x9F); }
 bool IsDefaultIgnorable(char32_t c) {
     return c == 0x00AD || c == 0x034F || c == 0x061C || InRange(c, 0x115F, 0x1160) || InRange(c, 0x17B4, 0x17B5) ||
            InRange(c, 0x180B, 0x180F) || InRange(c, 0x200B, 0x200F) || InRange(c, 0x202A, 0x202E) ||
-           InRange(c, 0x2060, 0x206F) || c == 0x3164 || InRange(c, 0xFE00, 0xFE0F) || c == 0xFEFF ||
-           c == 0xFFA0 || InRange(c, 0xFFF0, 0xFFF8) || InRange(c, 0x1BCA0, 0x1BCA3) ||
-           InRange(c, 0x1D173, 0x1D17A) || InRange(c, 0xE0000, 0xE0FFF);
+           InRange(c, 0x2060, 0x206F) || c == 0x3164 || InRange(c, 0xFE00, 0xFE0F) || c == 0xFEFF || c == 0xFFA0 ||
+           InRange(c, 0xFFF0, 0xFFF8) || InRange(c, 0x1BCA0, 0x1BCA3) || InRange(c, 0x1D173, 0x1D17A) ||
+           InRange(c, 0xE0000, 0xE0FFF);
 }
 
 bool IsBreakingSpace(char32_t c) {
-    return c == 0x0020 || c == 0x1680 || InRange(c, 0x2000, 0x2006) || InRange(c, 0x2008, 0x200B) ||
-           c == 0x205F || c == 0x3000;
+    return c == 0x0020 || c == 0x1680 || InRange(c, 0x2000, 0x2006) || InRange(c, 0x2008, 0x200B) || c == 0x205F ||
+           c == 0x3000;
 }
 
 bool IsCombiningMark(char32_t c) {

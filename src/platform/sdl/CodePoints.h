@@ -11,6 +11,9 @@ namespace platform::sdl {
 // Invalid UTF-8 never fails: malformed bytes become replacement characters.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
+// The same into strings that keep their storage from call to call.
+void DecodeUtf8(std::string_view text, std::u32string& decoded);
+void EncodeUtf8(std::u32string_view text, std::string& encoded);
 
 // C0 and C1 controls, "\n" and tab included: never drawn, never reported missing.
 bool IsControl(char32_t c);

@@ -73,17 +73,25 @@ bool LineBreaker::MayStartLineAt(size_t i) const {
 }
 
 std::vector<LineRange> LineBreaker::Wrap(float wrapWidth, const WidthOf& widthOf, OverlongWords overlong) const {
-    const size_t size = text.size();
-    if (wrapWidth <= 0) {
-        return {{0, size}};
-    }
     std::vector<LineRange> lines;
+    Wrap(wrapWidth, widthOf, lines, overlong);
+    return lines;
+}
+
+void LineBreaker::Wrap(float wrapWidth, const WidthOf& widthOf, std::vector<LineRange>& lines,
+                       OverlongWords overlong) const {
+    const size_t size = text.size();
+    lines.clear();
+    if (wrapWidth <= 0) {
+        lines.push_back({0, size});
+        return;
+    }
     size_t start = 0;
     for (;;) {
         const size_t end = TrimmedEnd(start, size);
         if (widthOf(start, end) <= wrapWidth) {
             lines.push_back({start, end});
-            return lines;
+            return;
         }
         size_t fitting = 0;
         size_t firstBreak = size;
@@ -112,7 +120,7 @@ std::vector<LineRange> LineBreaker::Wrap(float wrapWidth, const WidthOf& widthOf
                 ++start;
             }
             if (start == size) {
-                return lines;
+                return;
             }
         }
     }

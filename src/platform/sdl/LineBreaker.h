@@ -37,6 +37,9 @@ public:
     // between its clusters, or, kept whole, makes a line of its own wider than the width.
     std::vector<LineRange> Wrap(float wrapWidth, const WidthOf& widthOf,
                                 OverlongWords overlong = OverlongWords::BreakBetweenClusters) const;
+    // The same into `lines` (emptied first), which keeps its storage from call to call.
+    void Wrap(float wrapWidth, const WidthOf& widthOf, std::vector<LineRange>& lines,
+              OverlongWords overlong = OverlongWords::BreakBetweenClusters) const;
 
 private:
     size_t TrimmedEnd(size_t begin, size_t end) const;

@@ -56,7 +56,7 @@ void SdlDisplay::TextureDeleter::operator()(SDL_Texture* t) const { SDL_DestroyT
 
 SdlDisplay::SdlDisplay(engine::ScreenMetrics metrics, const std::string& title)
     : dpi(metrics.dpi), scaling(OpeningScaling(metrics)), clock(FrameClock::Clock::now()),
-      lastPresent(FrameClock::Clock::now()) {
+      frameStart(FrameClock::Clock::now()), lastPresent(FrameClock::Clock::now()) {
     // Hidden until the renderer exists: an accelerated renderer may have to recreate the window.
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, scaling.WindowWidth(),
                                   scaling.WindowHeight(),
@@ -133,6 +133,9 @@ engine::ScreenMetrics SdlDisplay::Metrics() const { return {scaling.ScreenWidth(
 void SdlDisplay::PollEvents(std::vector<engine::InputEvent>& out) {
     out.insert(out.end(), pendingEvents.begin(), pendingEvents.end());
     pendingEvents.clear();
+    // Waiting for the frame (NextFrameSeconds) can leave the mark that ends SDL's poll cycle in front of
+    // the events that ended the wait; without it, this poll reaches them instead of the next one.
+    SDL_FlushEvent(SDL_POLLSENTINEL);
     SDL_Event event;
     while (SDL_PollEvent(&event))
         HandleEvent(event, out);
@@ -153,10 +156,17 @@ void SdlDisplay::HandleEvent(const SDL_Event& event, std::vector<engine::InputEv
         // Every texture of the renderer is gone, the screen's among them.
         renderer->ForgetUploads();
         CreateScreenTexture();
+        out.push_back(engine::InputEvent::Of(engine::InputEvent::Type::Expose));
+        return;
+    case SDL_RENDER_TARGETS_RESET:
+        // The screen texture is kept but what was drawn into it is not.
+        out.push_back(engine::InputEvent::Of(engine::InputEvent::Type::Expose));
         return;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             FollowWindowSize(out);
+        else if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
+            out.push_back(engine::InputEvent::Of(engine::InputEvent::Type::Expose));
         else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
             SetPaused(true, out);
         else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
@@ -236,7 +246,16 @@ void SdlDisplay::Present() {
     lastPresent = FrameClock::Clock::now();
 }
 
-double SdlDisplay::NextFrameSeconds() { return clock.Next(FrameClock::Clock::now()); }
+double SdlDisplay::NextFrameSeconds() {
+    FrameClock::Clock::time_point due = frameStart + kPacedFrame;
+    for (auto now = FrameClock::Clock::now(); now < due; now = FrameClock::Clock::now()) {
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(due - now);
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1)
+            break;
+    }
+    frameStart = FrameClock::Clock::now();
+    return clock.Next(frameStart);
+}
 
 void SdlDisplay::SetTextInput(bool active) {
     if (active)

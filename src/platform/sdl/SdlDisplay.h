@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/backend/Display.h"
-#include "platform/sdl/FrameClock.h"
+#include "platform/render/FrameClock.h"
 #include "platform/sdl/SdlInputTranslator.h"
 #include "platform/sdl/WindowScaling.h"
 
@@ -37,7 +37,8 @@ public:
 
     // The Resize events of earlier Resize calls, then the window's events: input in screen pixels, Resize
     // when the user resized the window, Quit when the window is closed, Pause and Resume when it is
-    // minimised and restored (or a phone sends the app to the background and back).
+    // minimised and restored (or a phone sends the app to the background and back), Expose when the
+    // window must be shown again or the renderer lost what it drew.
     void PollEvents(std::vector<engine::InputEvent>& out) override;
     engine::ScreenMetrics Metrics() const override;
     // Takes the new size at once, queues a Resize event and resizes the window to show the screen at the
@@ -50,11 +51,14 @@ public:
     // Reads the screen texture, which holds the last drawn frame until the next Draw.
     std::shared_ptr<engine::Texture> ReadPixels(engine::RectInt area) override;
     // Shows the last drawn frame in the window. Without real vsync it waits out the rest of a 60th of a
-    // second, so that the loop does not spin.
+    // second since the last present, so that presents never come faster than the screen's.
     void Present() override;
 
-    // The real time since the previous call, at most FrameClock::kLongestFrame.
+    // Sleeps until a 60th of a second has passed since the previous frame began, or until an event
+    // arrives (left queued for PollEvents), so that frames that present nothing cost no time and a tap
+    // is answered at once; then the real time since the previous call, at most FrameClock::kLongestFrame.
     double NextFrameSeconds() override;
+    engine::FrameTiming Timing() const override { return engine::FrameTiming::RealTime; }
     void SetTextInput(bool active) override;
 
     SDL_Window* Window() const { return window.get(); }
@@ -102,6 +106,7 @@ private:
     WindowScaling scaling;
     SdlInputTranslator input;
     FrameClock clock;
+    FrameClock::Clock::time_point frameStart;
     FrameClock::Clock::time_point lastPresent;
     bool pacePresents = false;
     int largestTexture = 0; // 0 when the renderer has no limit

@@ -13,19 +13,6 @@ namespace platform::sdl {
 
 namespace {
 
-// The paragraphs of a text: "\n" separates them, other controls are drawn as nothing.
-std::vector<std::u32string> SplitParagraphs(const std::u32string& text) {
-    std::vector<std::u32string> paragraphs(1);
-    for (char32_t c : text) {
-        if (c == U'\n') {
-            paragraphs.emplace_back();
-        } else if (!IsControl(c)) {
-            paragraphs.back().push_back(c);
-        }
-    }
-    return paragraphs;
-}
-
 void PrepareShaping(TTF_Font* font, const TextRun& run) {
     TTF_SetFontScriptName(font, ScriptTag(run.script));
     TTF_SetFontDirection(font, run.RightToLeft() ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
@@ -51,19 +38,26 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 SdlTextRasterizer::SdlTextRasterizer(FontSet fontSet) : fonts(std::move(fontSet)), itemizer(fonts) {}
 
 engine::TextImage SdlTextRasterizer::Render(const engine::TextRequest& request) {
-    const Layout layout = Lay(request);
-    engine::TextImage image{layout.width, layout.height, {}, static_cast<int>(layout.lines.size())};
-    image.coverage.assign(static_cast<size_t>(layout.width) * static_cast<size_t>(layout.height), 0);
-    for (const Line& line : layout.lines) {
-        for (const PlacedRun& run : line.runs) {
-            DrawRun(run, line, layout, image);
-        }
-    }
+    engine::TextImage image;
+    RenderInto(request, image);
     return image;
 }
 
+void SdlTextRasterizer::RenderInto(const engine::TextRequest& request, engine::TextImage& image) {
+    Lay(request);
+    image.width = layout.width;
+    image.height = layout.height;
+    image.lineCount = static_cast<int>(layout.lines.size());
+    image.coverage.assign(static_cast<size_t>(layout.width) * static_cast<size_t>(layout.height), 0);
+    for (const Line& line : layout.lines) {
+        for (size_t i = line.firstRun; i < line.firstRun + line.runCount; ++i) {
+            DrawRun(layout.runs[i], line, image);
+        }
+    }
+}
+
 engine::Vec2 SdlTextRasterizer::Measure(const engine::TextRequest& request) {
-    const Layout layout = Lay(request);
+    Lay(request);
     return {static_cast<float>(layout.width), static_cast<float>(layout.height)};
 }
 
@@ -84,27 +78,37 @@ std::u32string SdlTextRasterizer::MissingGlyphs(std::string_view text) {
     return missing;
 }
 
-SdlTextRasterizer::Layout SdlTextRasterizer::Lay(const engine::TextRequest& request) {
-    Layout layout;
+void SdlTextRasterizer::Lay(const engine::TextRequest& request) {
+    layout.width = 0;
+    layout.height = 0;
+    layout.lines.clear();
+    layout.runCount = 0;
     layout.pixelSize = static_cast<int>(std::lround(Finite(request.pixelSize, 1, 1, kLargestPixelSize)));
     layout.wrapWidth = Finite(request.wrapWidth, 0, 0, kWidestWrap);
     layout.weight = request.bold ? FontWeight::Bold : FontWeight::Regular;
     const int lead = fonts.FirstUsableFace();
     TTF_Font* leadFont = lead < 0 ? nullptr : fonts.Get(static_cast<size_t>(lead), layout.weight, layout.pixelSize);
     if (request.text.empty() || leadFont == nullptr) {
-        return layout;
+        return;
     }
-    for (const std::u32string& text : SplitParagraphs(DecodeUtf8(request.text))) {
-        const BidiParagraph paragraph(text);
-        const LineBreaker breaker(paragraph.text);
-        const auto widthOf = [&](size_t begin, size_t end) {
-            return static_cast<float>(LineWidth(paragraph, begin, end, layout.weight, layout.pixelSize));
-        };
-        const auto overlong = request.keepWordsWhole ? LineBreaker::OverlongWords::KeepWhole
-                                                     : LineBreaker::OverlongWords::BreakBetweenClusters;
-        for (const LineRange& range : breaker.Wrap(layout.wrapWidth, widthOf, overlong)) {
-            layout.lines.push_back(PlaceLine(paragraph, range.begin, range.end, layout.weight, layout.pixelSize));
+    const auto overlong = request.keepWordsWhole ? LineBreaker::OverlongWords::KeepWhole
+                                                 : LineBreaker::OverlongWords::BreakBetweenClusters;
+    // "\n" separates the paragraphs; other controls are drawn as nothing.
+    DecodeUtf8(request.text, decoded);
+    for (size_t start = 0;;) {
+        const size_t stop = std::min(decoded.find(U'\n', start), decoded.size());
+        paragraphText.clear();
+        for (size_t i = start; i < stop; ++i) {
+            if (!IsControl(decoded[i])) {
+                paragraphText.push_back(decoded[i]);
+            }
         }
+        paragraph.Assign(paragraphText);
+        LayParagraph(overlong);
+        if (stop == decoded.size()) {
+            break;
+        }
+        start = stop + 1;
     }
     // The first face sets the baseline and the line pitch; the block grows where the first line's
     // glyphs reach higher, or the last line's lower, than that face.
@@ -119,23 +123,40 @@ SdlTextRasterizer::Layout SdlTextRasterizer::Lay(const engine::TextRequest& requ
         layout.lines[i].baseline = above + static_cast<int>(i) * pitch;
     }
     layout.height = layout.lines.back().baseline + below;
-    Align(layout, request);
-    return layout;
+    Align(request);
 }
 
-SdlTextRasterizer::Line SdlTextRasterizer::PlaceLine(const BidiParagraph& paragraph, size_t begin, size_t end,
-                                                     FontWeight weight, int pixelSize) {
+void SdlTextRasterizer::LayParagraph(LineBreaker::OverlongWords overlong) {
+    const LineBreaker breaker(paragraph.text);
+    // Only `this` is captured, so that the function keeps it without memory of its own.
+    breaker.Wrap(
+        layout.wrapWidth, [this](size_t begin, size_t end) { return static_cast<float>(LineWidth(begin, end)); },
+        ranges, overlong);
+    for (const LineRange& range : ranges) {
+        PlaceLine(range.begin, range.end);
+    }
+}
+
+void SdlTextRasterizer::PlaceLine(size_t begin, size_t end) {
     Line line;
-    for (const TextRun& run : itemizer.VisualRuns(paragraph, begin, end)) {
-        PlacedRun placed{run, EncodeUtf8(std::u32string_view(paragraph.text).substr(run.begin, run.end - run.begin))};
+    line.firstRun = layout.runCount;
+    itemizer.VisualRuns(paragraph, begin, end, lineRuns);
+    for (const TextRun& run : lineRuns) {
+        if (layout.runCount == layout.runs.size()) {
+            layout.runs.emplace_back();
+        }
+        PlacedRun& placed = layout.runs[layout.runCount++];
+        placed.run = run;
+        EncodeUtf8(std::u32string_view(paragraph.text).substr(run.begin, run.end - run.begin), placed.utf8);
         placed.x = line.width;
-        MeasureInk(placed, paragraph.text, weight, pixelSize);
+        placed.width = placed.inkAbove = placed.inkBelow = placed.grownAbove = 0;
+        MeasureInk(placed, paragraph.text, layout.weight, layout.pixelSize);
         line.width += placed.width;
         line.inkAbove = std::max(line.inkAbove, placed.inkAbove);
         line.inkBelow = std::max(line.inkBelow, placed.inkBelow);
-        line.runs.push_back(std::move(placed));
     }
-    return line;
+    line.runCount = layout.runCount - line.firstRun;
+    layout.lines.push_back(line);
 }
 
 void SdlTextRasterizer::MeasureInk(PlacedRun& placed, const std::u32string& text, FontWeight weight, int pixelSize) {
@@ -165,12 +186,12 @@ void SdlTextRasterizer::MeasureInk(PlacedRun& placed, const std::u32string& text
     }
 }
 
-int SdlTextRasterizer::LineWidth(const BidiParagraph& paragraph, size_t begin, size_t end, FontWeight weight,
-                                 int pixelSize) {
+int SdlTextRasterizer::LineWidth(size_t begin, size_t end) {
     int width = 0;
-    for (const TextRun& run : itemizer.VisualRuns(paragraph, begin, end)) {
-        const std::string utf8 = EncodeUtf8(std::u32string_view(paragraph.text).substr(run.begin, run.end - run.begin));
-        width += RunSize(run, utf8, weight, pixelSize).first;
+    itemizer.VisualRuns(paragraph, begin, end, measuredRuns);
+    for (const TextRun& run : measuredRuns) {
+        EncodeUtf8(std::u32string_view(paragraph.text).substr(run.begin, run.end - run.begin), measuredUtf8);
+        width += RunSize(run, measuredUtf8, layout.weight, layout.pixelSize).first;
     }
     return width;
 }
@@ -190,7 +211,7 @@ std::pair<int, int> SdlTextRasterizer::RunSize(const TextRun& run, const std::st
     return {width, height};
 }
 
-void SdlTextRasterizer::Align(Layout& layout, const engine::TextRequest& request) const {
+void SdlTextRasterizer::Align(const engine::TextRequest& request) {
     int widest = 0;
     for (const Line& line : layout.lines) {
         widest = std::max(widest, line.width);
@@ -203,14 +224,13 @@ void SdlTextRasterizer::Align(Layout& layout, const engine::TextRequest& request
         const int offset = request.align == engine::TextAlign::Left    ? 0
                            : request.align == engine::TextAlign::Right ? room
                                                                        : room / 2;
-        for (PlacedRun& run : line.runs) {
-            run.x += offset;
+        for (size_t i = line.firstRun; i < line.firstRun + line.runCount; ++i) {
+            layout.runs[i].x += offset;
         }
     }
 }
 
-void SdlTextRasterizer::DrawRun(const PlacedRun& placed, const Line& line, const Layout& layout,
-                                engine::TextImage& image) {
+void SdlTextRasterizer::DrawRun(const PlacedRun& placed, const Line& line, engine::TextImage& image) {
     TTF_Font* font = fonts.Get(static_cast<size_t>(placed.run.face), layout.weight, layout.pixelSize);
     if (font == nullptr || placed.utf8.empty()) {
         return;
@@ -220,7 +240,10 @@ void SdlTextRasterizer::DrawRun(const PlacedRun& placed, const Line& line, const
     if (rendered == nullptr) {
         return;
     }
-    SurfacePtr surface(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    // Blended drawings come as ARGB8888 already; anything else is converted.
+    SurfacePtr surface = rendered->format->format == SDL_PIXELFORMAT_ARGB8888
+                             ? std::move(rendered)
+                             : SurfacePtr(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (surface == nullptr) {
         return;
     }

@@ -5,19 +5,25 @@
 #include <fribidi.h>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace platform::sdl {
 
-BidiParagraph::BidiParagraph(std::u32string paragraph) : text(std::move(paragraph)), levels(text.size(), 0) {
+void BidiParagraph::Assign(std::u32string_view paragraph) {
+    text.assign(paragraph);
+    levels.assign(text.size(), 0);
+    baseLevel = 0;
     if (text.empty()) {
         return;
     }
     static_assert(sizeof(FriBidiChar) == sizeof(char32_t));
+    static_assert(std::is_same_v<FriBidiCharType, uint32_t> && std::is_same_v<FriBidiBracketType, uint32_t> &&
+                  std::is_same_v<FriBidiLevel, int8_t>);
     const auto* chars = reinterpret_cast<const FriBidiChar*>(text.data());
     const auto length = static_cast<FriBidiStrIndex>(text.size());
-    std::vector<FriBidiCharType> types(text.size());
-    std::vector<FriBidiBracketType> brackets(text.size());
-    std::vector<FriBidiLevel> resolved(text.size(), 0);
+    types.resize(text.size());
+    brackets.resize(text.size());
+    resolved.assign(text.size(), 0);
     fribidi_get_bidi_types(chars, length, types.data());
     fribidi_get_bracket_types(chars, length, types.data(), brackets.data());
     // Neutral direction: the first strong character decides, left to right when there is none.
@@ -30,15 +36,16 @@ BidiParagraph::BidiParagraph(std::u32string paragraph) : text(std::move(paragrap
                    [](FriBidiLevel level) { return static_cast<uint8_t>(level); });
 }
 
-std::vector<TextRun> TextItemizer::VisualRuns(const BidiParagraph& paragraph, size_t begin, size_t end) {
+void TextItemizer::VisualRuns(const BidiParagraph& paragraph, size_t begin, size_t end, std::vector<TextRun>& runs) {
     const std::u32string& text = paragraph.text;
-    std::vector<uint8_t> levels(paragraph.levels.begin() + begin, paragraph.levels.begin() + end);
+    levels.assign(paragraph.levels.begin() + static_cast<long>(begin),
+                  paragraph.levels.begin() + static_cast<long>(end));
     // Spaces at the end of a line take the paragraph's direction, so they stay at its end.
     for (size_t i = end; i > begin && IsBreakingSpace(text[i - 1]); --i) {
         levels[i - 1 - begin] = paragraph.baseLevel;
     }
-    const std::vector<Script> scripts = ResolvedScripts(text, begin, end);
-    std::vector<TextRun> runs;
+    ResolveScripts(text, begin, end);
+    runs.clear();
     for (size_t i = begin; i < end;) {
         size_t next = i + 1;
         while (next < end && levels[next - begin] == levels[i - begin] && scripts[next - begin] == scripts[i - begin]) {
@@ -71,11 +78,10 @@ std::vector<TextRun> TextItemizer::VisualRuns(const BidiParagraph& paragraph, si
             i = stretchEnd;
         }
     }
-    return runs;
 }
 
-std::vector<Script> TextItemizer::ResolvedScripts(const std::u32string& text, size_t begin, size_t end) const {
-    std::vector<Script> scripts(end - begin, Script::Common);
+void TextItemizer::ResolveScripts(const std::u32string& text, size_t begin, size_t end) {
+    scripts.assign(end - begin, Script::Common);
     Script previous = Script::Common;
     size_t firstScripted = end;
     for (size_t i = begin; i < end; ++i) {
@@ -91,7 +97,6 @@ std::vector<Script> TextItemizer::ResolvedScripts(const std::u32string& text, si
         std::fill(scripts.begin(), scripts.begin() + static_cast<long>(firstScripted - begin),
                   scripts[firstScripted - begin]);
     }
-    return scripts;
 }
 
 void TextItemizer::AppendByFont(const std::u32string& text, const TextRun& segment, std::vector<TextRun>& runs) {

@@ -2,12 +2,12 @@
 
 #include <chrono>
 
-namespace platform::sdl {
+namespace platform {
 
-// Measures the real length of a window's frames: the time from one frame's start to the next, clamped so
-// that a pause (the window dragged, the process stopped in a debugger) does not become one huge step of
-// the simulation. SdlDisplay owns one and asks it once a frame; it takes the time as an argument so that
-// it is tested without waiting.
+// Measures the real length of frames: the time from one frame's start to the next, clamped so that a
+// pause (the window dragged, the process stopped in a debugger) does not become one huge step of the
+// simulation. SdlDisplay owns one, and so does a HeadlessDisplay on the real clock; each asks it once a
+// frame. It takes the time as an argument so that it is tested without waiting.
 class FrameClock {
 public:
     using Clock = std::chrono::steady_clock;
@@ -24,4 +24,4 @@ private:
     Clock::time_point lastFrame;
 };
 
-} // namespace platform::sdl
+} // namespace platform

@@ -1,8 +1,8 @@
-#include "platform/sdl/FrameClock.h"
+#include "platform/render/FrameClock.h"
 
 #include <algorithm>
 
-namespace platform::sdl {
+namespace platform {
 
 double FrameClock::Next(Clock::time_point now) {
     double seconds = std::chrono::duration<double>(now - lastFrame).count();
@@ -10,4 +10,4 @@ double FrameClock::Next(Clock::time_point now) {
     return std::clamp(seconds, 0.0, kLongestFrame);
 }
 
-} // namespace platform::sdl
+} // namespace platform

@@ -1,0 +1,198 @@
+// Heap allocations per frame of the headless editor on the shipped catalogue, once warmed up: an idle
+// frame, a frame of a finger dragging the parts grid up and down (rows of cells are recycled on the
+// way), and a frame of a finger dragging on the palette's colour square (the avatar's hair is
+// recoloured every frame). This binary counts every operator new of the process; each frame's count
+// is the difference around it. Targets, for the busiest frame measured: 0 per idle and per
+// grid-scrolling frame, at most 1 per palette drag frame.
+//
+// Usage: FrameAllocationBenchmark [benchmark options]
+
+#include "ShippedApp.h"
+#include "SummaryReporter.h"
+
+#include "engine/gui/ScrollRect.h"
+#include "ui/ColorPicker.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <optional>
+#include <string>
+
+namespace {
+
+std::atomic<uint64_t> allocations{0};
+
+void* Allocate(std::size_t size, std::size_t alignment) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    size = std::max<std::size_t>(size, 1);
+    if (alignment <= alignof(std::max_align_t))
+        return std::malloc(size);
+    return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
+}
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    if (void* memory = Allocate(size, alignof(std::max_align_t)))
+        return memory;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    if (void* memory = Allocate(size, static_cast<std::size_t>(alignment)))
+        return memory;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) { return operator new(size, alignment); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return Allocate(size, alignof(std::max_align_t));
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return Allocate(size, alignof(std::max_align_t));
+}
+// Not inlined, so that the compiler does not see a free of memory from operator new at the call sites.
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete[](void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+
+namespace {
+
+using engine::InputEvent;
+using engine::Vec2;
+
+constexpr int kWarmUpFrames = 240;
+
+// The allocations of each measured frame: their sum and the most in one frame.
+class FrameCounts {
+public:
+    template <class Frame> void Measure(Frame frame) {
+        uint64_t before = allocations.load(std::memory_order_relaxed);
+        frame();
+        uint64_t made = allocations.load(std::memory_order_relaxed) - before;
+        total += made;
+        most = std::max(most, made);
+    }
+    void Report(benchmark::State& state) const {
+        state.counters["allocs/frame"] = benchmark::Counter(double(total), benchmark::Counter::kAvgIterations);
+        state.counters["most_in_a_frame"] = double(most);
+    }
+
+private:
+    uint64_t total = 0;
+    uint64_t most = 0;
+};
+
+// A finger held down at `from`, moving each frame along a vertical line up and down by `reach` pixels
+// over `period` frames.
+class Swing {
+public:
+    Swing(engine::Engine& engine, Vec2 from, float reach, int period)
+        : engine(engine), from(from), reach(reach), period(period) {
+        engine.Inject(InputEvent::Pointer(InputEvent::Type::PointerDown, from));
+        engine.RunFrame();
+    }
+    ~Swing() { engine.Inject(InputEvent::Pointer(InputEvent::Type::PointerUp, last)); }
+    void Frame() {
+        float phase = float(step++ % period) / float(period);
+        float wave = 1 - std::abs(2 * phase - 1); // 0 to 1 and back
+        last = {from.x, from.y - reach * wave};
+        engine.Inject(InputEvent::Pointer(InputEvent::Type::PointerMove, last));
+        engine.RunFrame();
+    }
+
+private:
+    engine::Engine& engine;
+    Vec2 from;
+    Vec2 last;
+    float reach;
+    int period;
+    int step = 0;
+};
+
+// Warms the swing up, then counts the allocations of each of its frames.
+void MeasureSwing(benchmark::State& state, Swing& swing) {
+    for (int i = 0; i < kWarmUpFrames; ++i)
+        swing.Frame();
+    FrameCounts counts;
+    for (auto _ : state)
+        counts.Measure([&] { swing.Frame(); });
+    counts.Report(state);
+}
+
+void IdleFrame(benchmark::State& state) {
+    ShippedApp app("alloc-idle");
+    app.Script().Wait(2);
+    FrameCounts counts;
+    for (auto _ : state)
+        counts.Measure([&] { app.Engine().RunFrame(); });
+    counts.Report(state);
+}
+
+void GridScrollFrame(benchmark::State& state) {
+    ShippedApp app("alloc-grid");
+    app.Script().Wait(1);
+    engine::GameObject* grid = app.Engine().Scene().FindActive("tableViewController");
+    if (!grid) {
+        state.SkipWithError("no parts grid on screen");
+        return;
+    }
+    const engine::Rect view = grid->Transform().ScreenRect();
+    // Down from near the bottom to near the top and back: several rows of cells leave and come back.
+    Swing swing(app.Engine(), {view.x + view.width / 2, view.y + view.height * 0.9f}, view.height * 0.8f, 90);
+    MeasureSwing(state, swing);
+}
+
+void PaletteDragFrame(benchmark::State& state) {
+    ShippedApp app("alloc-palette");
+    app.Script().Wait(1);
+    app.Script().TapObject("Icon hair", 1);
+    app.Script().Wait(1);
+    engine::GameObject* square = app.Engine().Scene().FindActive("SVSquare");
+    if (!square) {
+        state.SkipWithError("no colour square on screen");
+        return;
+    }
+    const engine::Rect area = square->Transform().ScreenRect();
+    Swing swing(app.Engine(), {area.x + area.width * 0.4f, area.y + area.height * 0.9f}, area.height * 0.8f, 64);
+    MeasureSwing(state, swing);
+}
+
+BENCHMARK(IdleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GridScrollFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PaletteDragFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    struct Target {
+        const char* name;
+        double limit;
+    };
+    const Target targets[] = {{"IdleFrame", 0}, {"GridScrollFrame", 0}, {"PaletteDragFrame", 1}};
+    // A frame meets its target when even the busiest frame measured does.
+    std::printf("\nHeap allocations per frame after warm-up:\n");
+    for (const Target& target : targets) {
+        std::optional<double> perFrame = reporter.Counter(target.name, "allocs/frame");
+        std::optional<double> most = reporter.Counter(target.name, "most_in_a_frame");
+        if (!perFrame || !most)
+            continue;
+        std::printf("  %-17s %6.2f per frame, at most %3.0f in one (target <= %.0f: %s)\n", target.name, *perFrame,
+                    *most, target.limit, *most <= target.limit ? "met" : "missed");
+    }
+    benchmark::Shutdown();
+    return 0;
+}

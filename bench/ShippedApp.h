@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "launch/AppSession.h"
+#include "launch/LaunchOptions.h"
+#include "model/Layers.h"
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+// The headless app on the shipped catalogue with its first frame run, on a data folder of its own that
+// goes with it: the default avatar is on screen. The benchmarks drive it as a person would.
+class ShippedApp {
+public:
+    // `timing` is the headless display's clock: the real one to measure frames as a window sees them.
+    explicit ShippedApp(const std::string& name, engine::FrameTiming timing = engine::FrameTiming::Simulated) {
+        std::random_device seed;
+        folder = std::filesystem::temp_directory_path() / ("avatar-bench-" + name + "-" + std::to_string(seed()));
+        launch::LaunchOptions options;
+        options.headless = true;
+        options.headlessTiming = timing;
+        options.assetsFolder = AVATAR_ASSETS_DIR;
+        options.dataFolder = folder / "data";
+        options.galleryFolder = folder / "gallery";
+        options.seed = 1;
+        options.echoLog = false;
+        session = std::make_unique<launch::AppSession>(options);
+        session->Engine().RunFrame();
+    }
+    ~ShippedApp() {
+        session.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    ShippedApp(const ShippedApp&) = delete;
+    ShippedApp& operator=(const ShippedApp&) = delete;
+
+    engine::Engine& Engine() { return session->Engine(); }
+    engine::ScriptRunner& Script() { return session->Script(); }
+    model::Layers& Hub() { return *Engine().Scene().FindActive("Layers")->GetComponent<model::Layers>(); }
+
+private:
+    std::filesystem::path folder;
+    std::unique_ptr<launch::AppSession> session;
+};
