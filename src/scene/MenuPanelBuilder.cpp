@@ -52,7 +52,8 @@ MenuPanelBuilder MenuPanelBuilder::Build(engine::Engine& engine, engine::GameObj
                                                                      .windowName = "buttons",
                                                                      .size = {rowWidth + 2 * padding, 0},
                                                                      .sprite = art.Get("panel"),
-                                                                     .color = ui::Theme::IconBackground()});
+                                                                     .color = ui::Theme::IconBackground(),
+                                                                     .roomName = "menuRoom"});
     engine::GameObject& panel = modal.Shade();
     // A press beside the buttons closes the menu instead of editing.
     modal.OnPressBeside([&panel] { panel.SetActive(false); });
@@ -64,10 +65,13 @@ MenuPanelBuilder MenuPanelBuilder::Build(engine::Engine& engine, engine::GameObj
     grid.padding = {padding, padding, padding, padding};
     grid.spacing = {spacing, spacing};
     grid.fitContent = true;
-    column.AddComponent<MenuColumns>().grid = &grid;
+    auto& columns = column.AddComponent<MenuColumns>();
+    columns.grid = &grid;
     menu.buttons = &column;
 
     menu.menuButton = &BuildMenuButton(engine, avatarArea, art, panel);
+    columns.room = &modal.Room().Transform();
+    columns.menuButton = &menu.menuButton->Transform();
     model::Layers* hub = &layers;
     hub->menuPanel = &panel;
     hub->menuButton = menu.menuButton;
