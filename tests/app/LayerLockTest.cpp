@@ -151,7 +151,7 @@ TEST_F(LockApp, ALongPressOnRandomRollsTheCurrentLayerAlone) {
 
 // The shipped catalogue on a phone, as a person sees it: a random avatar, the hair locked, two more
 // random avatars, two undos, and the screen shows the first random avatar again. Only the redo button
-// differs, since it can now be pressed.
+// differs, since it can now be pressed; the banner strip below rotates on its own clock.
 TEST(LockAndUndo, TwoUndosAfterRandomAvatarsAroundALockShowTheFirstAgain) {
     apptest::AppRun app;
     const std::filesystem::path folder = app.DataFolder().parent_path();
@@ -179,11 +179,12 @@ TEST(LockAndUndo, TwoUndosAfterRandomAvatarsAroundALockShowTheFirstAgain) {
     };
     const engine::Texture first = load("first.png"), third = load("third.png"), undone = load("undone.png");
     const engine::Rect redo = app.Find("redo")->Transform().ScreenRect();
-    // The pixels outside the redo button, as RGBA bytes.
+    const int bannerTop = int(app.Find("BannerStrip")->Transform().ScreenRect().y);
+    // The pixels above the banner strip and outside the redo button, as RGBA bytes.
     auto outsideRedo = [&](const engine::Texture& picture) {
         std::vector<uint8_t> bytes;
         std::span<const uint8_t> all = picture.Bytes();
-        for (int y = 0; y < picture.Height(); ++y)
+        for (int y = 0; y < std::min(bannerTop, picture.Height()); ++y)
             for (int x = 0; x < picture.Width(); ++x)
                 if (!redo.Contains({x + 0.5f, y + 0.5f}))
                     bytes.insert(bytes.end(), all.begin() + (size_t(y) * picture.Width() + x) * 4,
