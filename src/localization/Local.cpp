@@ -58,7 +58,9 @@ std::string Local::getText(Keys key) const { return getText(std::string(keyNames
 std::string Local::getText(Keys key, const std::vector<std::string>& values) const {
     std::string text = getText(key);
     for (size_t i = 0; i < values.size(); ++i) {
-        const std::string placeholder = "{" + std::to_string(i) + "}";
+        // Appended rather than concatenated: GCC 12 at -O3 warns falsely about "{" + a string.
+        std::string placeholder(1, '{');
+        placeholder.append(std::to_string(i)).push_back('}');
         if (size_t at = text.find(placeholder); at != std::string::npos)
             text.replace(at, placeholder.size(), values[i]);
     }

@@ -32,11 +32,13 @@ bool DesktopFileKind::Offers(const std::filesystem::path& file) const {
 }
 
 std::vector<std::string> DesktopFileKind::Patterns() const {
+    // Appended rather than concatenated: GCC 12 at -O3 warns falsely about "*" + a string.
+    auto pattern = [](const std::string& extension) { return std::string(1, '*').append(extension); };
     std::vector<std::string> patterns;
     for (const std::string& extension : extensions)
-        patterns.push_back("*" + extension);
+        patterns.push_back(pattern(extension));
     for (const std::string& extension : extensions)
-        patterns.push_back("*" + Upper(extension));
+        patterns.push_back(pattern(Upper(extension)));
     return patterns;
 }
 
