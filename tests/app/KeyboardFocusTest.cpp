@@ -4,6 +4,7 @@
 
 #include "EditingFixture.h"
 
+#include "engine/gui/AccessibilityLabel.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/KeyboardFocus.h"
 #include "engine/gui/Label.h"
@@ -103,6 +104,33 @@ TEST(KeyboardCaption, NamesWhatTheRingIsOn) {
     EXPECT_EQ(caption(), localization::Local::getInstance(app.Engine()).getText(localization::Keys::menubutton));
     DownToTheGrid(app);
     EXPECT_EQ(caption(), "Hair, part " + std::to_string(FocusedCell(app)->currentNumber + 1));
+}
+
+// Every button a person can press has a name for the ring's caption, in the editor and in the panels
+// over it, in a language read from the left and in one read from the right.
+TEST(KeyboardCaption, EveryPressableButtonHasAName) {
+    const std::pair<const char*, const char*> states[] = {
+        {"the editor", ""},
+        {"the menu", "tap-object menuButton\nwait 0.3\n"},
+        {"the slot window", "tap-object menuButton\nwait 0.3\ntap-object savebutton\nwait 0.3\n"},
+        {"the palette", "tap-object \"Icon hair\" 1\nwait 0.3\n"},
+    };
+    for (const char* language : {"English", "Arabic"})
+        for (const auto& [what, open] : states) {
+            SCOPED_TRACE(std::string(language) + ", " + what);
+            apptest::AppRun app([language](launch::LaunchOptions& options) { options.language = language; });
+            app.Script().Frames(2);
+            apptest::RunScript(app, open);
+            int named = 0;
+            for (const auto& root : app.Engine().Scene().Roots())
+                for (const engine::Button* button : root->GetComponentsInChildren<engine::Button>()) {
+                    if (!button->IsActiveAndEnabled() || !button->Interactable())
+                        continue;
+                    EXPECT_FALSE(engine::AccessibilityLabel::Of(*button).empty()) << button->Object().Name();
+                    ++named;
+                }
+            EXPECT_GT(named, 3);
+        }
 }
 
 } // namespace
