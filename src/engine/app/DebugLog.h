@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -13,7 +14,8 @@ class DebugLog {
 public:
     using Sink = std::function<void(const std::string&)>;
 
-    void Write(const std::string& line);
+    // Writes one line. A line of fixed text costs no memory: only a sink needs a string of it.
+    void Write(std::string_view line);
     // Also writes every later line to this file, one per line; throws when it cannot be opened.
     void SetFile(const std::string& path);
     void SetEcho(bool toStandardOutput) { echo = toStandardOutput; }
