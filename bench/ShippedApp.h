@@ -6,16 +6,21 @@
 #include "model/Layers.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
 
 // The headless app on the shipped catalogue with its first frame run, on a data folder of its own that
-// goes with it: the default avatar is on screen. The benchmarks drive it as a person would.
+// goes with it: the default avatar is on screen. The benchmarks drive it as a person would. It runs in a
+// region whose users are not asked for consent, so that the editor, not the question, is in front
+// whatever the machine's own region.
 class ShippedApp {
 public:
     // `timing` is the headless display's clock: the real one to measure frames as a window sees them.
-    explicit ShippedApp(const std::string& name, engine::FrameTiming timing = engine::FrameTiming::Simulated) {
+    // `adjust` may change the options before the app starts (platform, network, --set values...).
+    explicit ShippedApp(const std::string& name, engine::FrameTiming timing = engine::FrameTiming::Simulated,
+                        const std::function<void(launch::LaunchOptions&)>& adjust = {}) {
         std::random_device seed;
         folder = std::filesystem::temp_directory_path() / ("avatar-bench-" + name + "-" + std::to_string(seed()));
         launch::LaunchOptions options;
@@ -26,6 +31,9 @@ public:
         options.galleryFolder = folder / "gallery";
         options.seed = 1;
         options.echoLog = false;
+        options.region = "US";
+        if (adjust)
+            adjust(options);
         session = std::make_unique<launch::AppSession>(options);
         session->Engine().RunFrame();
     }
