@@ -1,16 +1,17 @@
 // Heap allocations per frame of the headless editor on the shipped catalogue, once warmed up: an idle
-// frame (as the desktop and as Android, whose simulated advertising SDK takes its turn every frame), a
-// frame of a finger dragging the parts grid up and down (rows of cells are recycled on the way), and a
-// frame of a finger dragging on the palette's colour square (the avatar's hair is recoloured every
-// frame). The connectivity check pings the loopback address on a local network, as it pings its
-// address on a phone. This binary counts every operator new of the process; each frame's count is the
-// difference around it.
+// frame and a frame of a finger dragging the parts grid up and down (rows of cells are recycled on the
+// way), each as the desktop, as Android (whose simulated advertising SDK takes its turn every frame) and
+// as Android in Germany once the consent question is answered; a frame of a finger dragging on the
+// palette's colour square (the avatar's hair is recoloured every frame); and a frame of the unlock
+// button's greeting, which moves it back and forth. The connectivity check pings the loopback address on a local
+// network, as it pings its address on a phone. This binary counts every operator new of the process; each frame's count
+// is the difference around it.
 //
 // A steady frame is one in which nothing but the user's input happened. Frames in which one of the
 // app's timers had its own event (a wait of a time ended or a delayed call ran, such as a step of the
 // connectivity check's cycle, or the promotional banner rotated) are counted apart: such an event may
 // allocate, and it comes every 15 to 60 s. Targets, for the busiest steady frame measured: 0 per idle
-// and per grid-scrolling frame, at most 1 per palette drag frame.
+// and per grid-scrolling frame, at most 1 per palette drag frame, 0 per frame of the greeting.
 //
 // Usage: FrameAllocationBenchmark [benchmark options]
 
@@ -19,6 +20,7 @@
 
 #include "ads/OfflineAds.h"
 #include "engine/gui/ScrollRect.h"
+#include "scene/UnlockButtonPulse.h"
 #include "ui/ColorPicker.h"
 
 #include <benchmark/benchmark.h>
@@ -141,16 +143,37 @@ private:
     uint64_t mostInATimerFrame = 0;
 };
 
+// Where and as what the app runs. In a region whose users are asked for consent, the benchmark answers
+// the question as a person would before it measures anything.
+struct Setting {
+    engine::PlatformKind platform = engine::PlatformKind::Desktop;
+    std::string region = "US";
+    bool asked = false;
+};
+
+const Setting desktop{};
+const Setting android{.platform = engine::PlatformKind::Android};
+const Setting androidInGermany{.platform = engine::PlatformKind::Android, .region = "DE", .asked = true};
+
 // The shipped app as this benchmark runs it: the connectivity check pings the loopback address on a
 // local network, so that its whole cycle runs, ping included.
 class PingingApp : public ShippedApp {
 public:
-    explicit PingingApp(const std::string& name, engine::PlatformKind platform = engine::PlatformKind::Desktop)
-        : ShippedApp(name, engine::FrameTiming::Simulated, [platform](launch::LaunchOptions& options) {
-              options.platform = platform;
+    PingingApp(const std::string& name, const Setting& setting = desktop)
+        : ShippedApp(name, engine::FrameTiming::Simulated, [&setting](launch::LaunchOptions& options) {
+              options.platform = setting.platform;
+              options.region = setting.region;
               options.network = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
               options.sceneValues.push_back("InternetChecker.pingAddress=127.0.0.1");
-          }) {}
+          }) {
+        if (!setting.asked)
+            return;
+        Script().Wait(1);
+        Script().TapObject("gdpryes");
+        Script().Frames(1);
+    }
+    // The consent question still covers the editor: the answer did not reach it.
+    bool StillAsking() { return Engine().Scene().FindActive("gdpryes") != nullptr; }
 };
 
 // A finger held down at `from`, moving each frame along a vertical line up and down by `reach` pixels
@@ -190,8 +213,12 @@ void MeasureSwing(benchmark::State& state, engine::Engine& engine, Swing& swing)
     counts.Report(state);
 }
 
-void MeasureIdle(benchmark::State& state, engine::PlatformKind platform) {
-    PingingApp app("alloc-idle", platform);
+void IdleFrame(benchmark::State& state, const Setting& setting) {
+    PingingApp app("alloc-idle", setting);
+    if (app.StillAsking()) {
+        state.SkipWithError("the consent question is still asked");
+        return;
+    }
     app.Script().Wait(4);
     FrameCounts counts(app.Engine());
     for (auto _ : state)
@@ -199,16 +226,12 @@ void MeasureIdle(benchmark::State& state, engine::PlatformKind platform) {
     counts.Report(state);
 }
 
-void IdleFrame(benchmark::State& state) { MeasureIdle(state, engine::PlatformKind::Desktop); }
-
-void IdleFrameAndroid(benchmark::State& state) { MeasureIdle(state, engine::PlatformKind::Android); }
-
-void GridScrollFrame(benchmark::State& state) {
-    PingingApp app("alloc-grid");
+void GridScrollFrame(benchmark::State& state, const Setting& setting) {
+    PingingApp app("alloc-grid", setting);
     app.Script().Wait(1);
     engine::GameObject* grid = app.Engine().Scene().FindActive("tableViewController");
-    if (!grid) {
-        state.SkipWithError("no parts grid on screen");
+    if (!grid || app.StillAsking()) {
+        state.SkipWithError("no parts grid in front");
         return;
     }
     const engine::Rect view = grid->Transform().ScreenRect();
@@ -232,10 +255,37 @@ void PaletteDragFrame(benchmark::State& state) {
     MeasureSwing(state, app.Engine(), swing);
 }
 
-BENCHMARK(IdleFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(IdleFrameAndroid)->Unit(benchmark::kMicrosecond);
-BENCHMARK(GridScrollFrame)->Unit(benchmark::kMicrosecond);
+// Frames of the unlock button's greeting. Each greeting warms up unmeasured; once it ends, the button is
+// shown afresh, which greets again.
+void UnlockGreetingFrame(benchmark::State& state) {
+    PingingApp app("alloc-greeting");
+    app.Script().Wait(1.1);
+    engine::GameObject* button = app.Engine().Scene().FindActive("unlockButton");
+    if (!button) {
+        state.SkipWithError("no unlock button on screen");
+        return;
+    }
+    const auto& pulse = *button->GetComponent<scene::UnlockButtonPulse>();
+    FrameCounts counts(app.Engine());
+    for (auto _ : state) {
+        if (!pulse.Greeting()) {
+            button->SetActive(false);
+            button->SetActive(true);
+            app.Script().Frames(3);
+        }
+        counts.Measure([&] { app.Engine().RunFrame(); });
+    }
+    counts.Report(state);
+}
+
+BENCHMARK_CAPTURE(IdleFrame, Desktop, desktop)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(IdleFrame, Android, android)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(IdleFrame, AndroidInGermany, androidInGermany)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(GridScrollFrame, Desktop, desktop)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(GridScrollFrame, Android, android)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(GridScrollFrame, AndroidInGermany, androidInGermany)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PaletteDragFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UnlockGreetingFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -247,8 +297,10 @@ int main(int argc, char** argv) {
         const char* name;
         double limit;
     };
-    const Target targets[] = {
-        {"IdleFrame", 0}, {"IdleFrameAndroid", 0}, {"GridScrollFrame", 0}, {"PaletteDragFrame", 1}};
+    const Target targets[] = {{"IdleFrame/Desktop", 0},          {"IdleFrame/Android", 0},
+                              {"IdleFrame/AndroidInGermany", 0}, {"GridScrollFrame/Desktop", 0},
+                              {"GridScrollFrame/Android", 0},    {"GridScrollFrame/AndroidInGermany", 0},
+                              {"PaletteDragFrame", 1},           {"UnlockGreetingFrame", 0}};
     // A frame meets its target when even the busiest steady frame measured does.
     std::printf("\nHeap allocations per steady frame after warm-up, and in the frames of the app's timers:\n");
     for (const Target& target : targets) {
@@ -258,7 +310,7 @@ int main(int argc, char** argv) {
         std::optional<double> mostInATimerFrame = reporter.Counter(target.name, "most_in_a_timer_frame");
         if (!perFrame || !most || !timerFrames || !mostInATimerFrame)
             continue;
-        std::printf("  %-17s %6.2f per frame, at most %3.0f in one (target <= %.0f: %s); %.0f timer frames, at most "
+        std::printf("  %-32s %6.2f per frame, at most %3.0f in one (target <= %.0f: %s); %.0f timer frames, at most "
                     "%.0f in one\n",
                     target.name, *perFrame, *most, target.limit, *most <= target.limit ? "met" : "missed", *timerFrames,
                     *mostInATimerFrame);
