@@ -10,10 +10,10 @@ namespace engine {
 
 Engine::Engine(EngineOptions options, EngineBackends backends)
     : display(backends.display), text(backends.text), files(backends.files), network(backends.network),
-      web(backends.web), screen(display, files), application(options.facts, backends.system, backends.localClock, log),
+      screen(display, files), application(options.facts, backends.system, backends.localClock, log),
       random(options.seed), resources(options.assetsFolder), settings(options.facts.dataFolder, files),
       tasks([this](const std::string& line) { log.Write(line); }),
-      deliveries([this](const std::string& line) { log.Write(line); }),
+      deliveries([this](const std::string& line) { log.Write(line); }), web(backends.web, deliveries),
       scene(std::make_unique<SceneGraph>(*this, log, tasks)), events(std::make_unique<EventSystem>(*this)) {}
 
 Engine::~Engine() { Shutdown(); }
@@ -79,7 +79,6 @@ void Engine::RunFrame() {
         scene->CallFixedSteps();
     scene->CallFirstFrames();
     scene->CallFrames();
-    web.DeliverFinished();
     tasks.ResumeDue();
     scene->CallAfterFrames();
 
