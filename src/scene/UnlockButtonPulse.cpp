@@ -20,6 +20,10 @@ void UnlockButtonPulse::OnDisable() {
 }
 
 void UnlockButtonPulse::OnAfterFrame() {
+    // The legs' ends are positions in the parent's space, which a new screen size moves: the greeting
+    // starts again from the button's place on the new screen.
+    if (moving && ParentRect() != parentRect)
+        Greet();
     if (moving && motion->startTime != legStart) {
         legStart = motion->startTime;
         if (--legsLeft == 0) {
@@ -49,6 +53,7 @@ void UnlockButtonPulse::Greet() {
         return;
     Rest();
     place = Transform().AnchoredPosition();
+    parentRect = ParentRect();
     engine::Vec3 here = Transform().LocalPosition();
     motion->Point1 = here;
     motion->Point2 = {here.x + sway.x, here.y + sway.y, here.z};
@@ -56,6 +61,11 @@ void UnlockButtonPulse::Greet() {
     legStart = motion->startTime;
     legsLeft = legs;
     moving = true;
+}
+
+engine::Rect UnlockButtonPulse::ParentRect() const {
+    const engine::RectTransform* parent = Transform().Parent();
+    return parent ? parent->GetRect() : engine::Rect{};
 }
 
 void UnlockButtonPulse::Rest() {

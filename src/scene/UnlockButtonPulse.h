@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 
@@ -38,8 +39,10 @@ private:
     bool InView();
     void Greet();
     void Rest();
+    engine::Rect ParentRect() const;
 
     engine::Vec2 place;
+    engine::Rect parentRect;
     uint64_t presentedWhenLooked = 0;
     bool inView = false;
     bool moving = false;

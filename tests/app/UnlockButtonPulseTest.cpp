@@ -71,4 +71,20 @@ TEST_F(UnlockButtonPulse, AGreetingCoveredByTheOfferStopsAndStartsAgainWhenTheOf
     EXPECT_EQ(greeting.back(), underTheOffer) << "and rests where it waited under the offer";
 }
 
+TEST_F(UnlockButtonPulse, TurnedMidGreetingTheScreenShowsTheGreetingFromTheNewPlace) {
+    Start();
+    Wait(1.3);
+    ASSERT_TRUE(Shown("unlockButton"));
+    Run("resize 1920 1080");
+    std::vector<float> greeting = Track(150);
+    float place = greeting.back();
+    // The button is 440 units wide and sways 24 of them.
+    float sway = 24 * app->Find("unlockButton")->Transform().ScreenRect().width / 440;
+    for (size_t frame = 0; frame < greeting.size(); ++frame) {
+        EXPECT_LE(greeting[frame], place + 0.01f) << "frame " << frame;
+        EXPECT_GE(greeting[frame], place - sway - 0.01f) << "frame " << frame;
+    }
+    EXPECT_GT(Spread(greeting), sway / 2) << "it still greets";
+}
+
 } // namespace
