@@ -32,11 +32,11 @@ void UnlockButtonPulse::OnAfterFrame() {
         }
     }
     uint64_t presented = GetEngine().PresentedFrameCount();
-    if (presented == presentedWhenLooked)
+    if (greeted || presented == presentedWhenLooked)
         return;
     presentedWhenLooked = presented;
     bool nowInView = InView();
-    if (nowInView && !inView && !greeted)
+    if (nowInView && !inView)
         Greet();
     else if (!nowInView)
         Rest(); // nobody sees it move under a panel
