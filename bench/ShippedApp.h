@@ -12,9 +12,7 @@
 #include <string>
 
 // The headless app on the shipped catalogue with its first frame run, on a data folder of its own that
-// goes with it: the default avatar is on screen. The benchmarks drive it as a person would. It runs in a
-// region whose users are not asked for consent, so that the editor, not the question, is in front
-// whatever the machine's own region.
+// goes with it: the default avatar is on screen. The benchmarks drive it as a person would.
 class ShippedApp {
 public:
     // `timing` is the headless display's clock: the real one to measure frames as a window sees them.
@@ -33,7 +31,6 @@ public:
         // A region whose users are not asked for consent, so that the editor starts bare.
         options.region = "US";
         options.echoLog = false;
-        options.region = "US";
         if (adjust)
             adjust(options);
         session = std::make_unique<launch::AppSession>(options);
