@@ -1,11 +1,11 @@
 // Heap allocations per frame of the headless editor on the shipped catalogue, once warmed up: an idle
 // frame and a frame of a finger dragging the parts grid up and down (rows of cells are recycled on the
-// way), each as the desktop, as Android (whose simulated advertising SDK takes its turn every frame) and
-// as Android in Germany once the consent question is answered; a frame of a finger dragging on the
-// palette's colour square (the avatar's hair is recoloured every frame); and a frame of the unlock
-// button's greeting, which moves it back and forth. The connectivity check pings the loopback address on a local
-// network, as it pings its address on a phone. This binary counts every operator new of the process; each frame's count
-// is the difference around it.
+// way), each as the desktop, as Android with the simulated advertising SDK's banner on the screen (the SDK
+// takes its turn every frame) and as Android in Germany once the consent question is answered; a frame of
+// a finger dragging on the palette's colour square (the avatar's hair is recoloured every frame); and a
+// frame of the unlock button's greeting, which moves it back and forth. The connectivity check pings the
+// loopback address on a local network, as it pings its address on a phone. This binary counts every
+// operator new of the process; each frame's count is the difference around it.
 //
 // A steady frame is one in which nothing but the user's input happened. Frames in which one of the
 // app's timers had its own event (a wait of a time ended or a delayed call ran, such as a step of the
@@ -144,16 +144,19 @@ private:
 };
 
 // Where and as what the app runs. In a region whose users are asked for consent, the benchmark answers
-// the question as a person would before it measures anything.
+// the question as a person would before it measures anything; on a phone it waits until the advertising
+// SDK's banner is on the screen, which the editor shows a few seconds after the start.
 struct Setting {
     engine::PlatformKind platform = engine::PlatformKind::Desktop;
     std::string region = "US";
     bool asked = false;
+    bool sdkBanner = false;
 };
 
 const Setting desktop{};
-const Setting android{.platform = engine::PlatformKind::Android};
-const Setting androidInGermany{.platform = engine::PlatformKind::Android, .region = "DE", .asked = true};
+const Setting android{.platform = engine::PlatformKind::Android, .sdkBanner = true};
+const Setting androidInGermany{
+    .platform = engine::PlatformKind::Android, .region = "DE", .asked = true, .sdkBanner = true};
 
 // The shipped app as this benchmark runs it: the connectivity check pings the loopback address on a
 // local network, so that its whole cycle runs, ping included.
@@ -166,14 +169,22 @@ public:
               options.network = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
               options.sceneValues.push_back("InternetChecker.pingAddress=127.0.0.1");
           }) {
-        if (!setting.asked)
-            return;
-        Script().Wait(1);
-        Script().TapObject("gdpryes");
-        Script().Frames(1);
+        if (setting.asked) {
+            Script().Wait(1);
+            Script().TapObject("gdpryes");
+            Script().Frames(1);
+        }
+        for (int second = 0; setting.sdkBanner && !Shows("TestBanner") && second < 20; ++second)
+            Script().Wait(1);
+        ready = !Shows("gdpryes") && (!setting.sdkBanner || Shows("TestBanner"));
     }
-    // The consent question still covers the editor: the answer did not reach it.
-    bool StillAsking() { return Engine().Scene().FindActive("gdpryes") != nullptr; }
+    // The editor is in front, with the SDK's banner where one is expected: measuring may start.
+    bool Ready() const { return ready; }
+
+private:
+    bool Shows(const std::string& name) { return Engine().Scene().FindActive(name) != nullptr; }
+
+    bool ready = false;
 };
 
 // A finger held down at `from`, moving each frame along a vertical line up and down by `reach` pixels
@@ -215,8 +226,8 @@ void MeasureSwing(benchmark::State& state, engine::Engine& engine, Swing& swing)
 
 void IdleFrame(benchmark::State& state, const Setting& setting) {
     PingingApp app("alloc-idle", setting);
-    if (app.StillAsking()) {
-        state.SkipWithError("the consent question is still asked");
+    if (!app.Ready()) {
+        state.SkipWithError("the editor is not in front as expected");
         return;
     }
     app.Script().Wait(4);
@@ -230,7 +241,7 @@ void GridScrollFrame(benchmark::State& state, const Setting& setting) {
     PingingApp app("alloc-grid", setting);
     app.Script().Wait(1);
     engine::GameObject* grid = app.Engine().Scene().FindActive("tableViewController");
-    if (!grid || app.StillAsking()) {
+    if (!grid || !app.Ready()) {
         state.SkipWithError("no parts grid in front");
         return;
     }
