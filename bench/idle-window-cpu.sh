@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # What an editor window at rest costs: starts the app in a window under Xvfb, once with SDL's default
-# renderer and once with its software renderer, leaves it alone for 5 s, then prints the CPU share of
+# renderer and once with its software renderer, leaves it alone for 8 s, then prints the CPU share of
 # the app's process (all its threads, from /proc) over the next 10 s and the frames it presented in that
 # time (from its --frame-stats lines). Targets: at most 2% of one core and no frame presented at rest.
+# The 8 s cover the start-up's own changes: as a phone the editor puts the SDK's banner up about 5 s in.
 # Options after the binary go to the app, to measure it as another platform or region:
 #
 # Usage: bench/idle-window-cpu.sh [BINARY [APP OPTIONS...]]    (default: build/src/avatar-maker)
 #        bench/idle-window-cpu.sh build/src/avatar-maker --platform android --region US
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-settle=5
+settle=8
 window=10
 
 # CPU time of a process so far, in clock ticks: user and system time, fields 14 and 15 of its stat line
