@@ -71,6 +71,21 @@ TEST_F(UnlockButtonPulse, AGreetingCoveredByTheOfferStopsAndStartsAgainWhenTheOf
     EXPECT_EQ(greeting.back(), underTheOffer) << "and rests where it waited under the offer";
 }
 
+TEST_F(UnlockButtonPulse, UnderTheConsentQuestionTheGreetingWaitsForTheAnswer) {
+    app = std::make_unique<apptest::AppRun>([](launch::LaunchOptions& options) {
+        options.region = "DE";
+        options.echoLog = false;
+    });
+    Wait(1.1);
+    ASSERT_TRUE(Shown("unlockButton"));
+    ASSERT_TRUE(Shown("gdpryes"));
+    EXPECT_EQ(Spread(Track(120)), 0) << "nobody sees the button behind the question";
+
+    Tap("gdpryes");
+    ASSERT_FALSE(Shown("gdpryes"));
+    EXPECT_GT(Spread(Track(120)), 10) << "the answer uncovers it, and it greets";
+}
+
 TEST_F(UnlockButtonPulse, TurnedMidGreetingTheScreenShowsTheGreetingFromTheNewPlace) {
     Start();
     Wait(1.3);
