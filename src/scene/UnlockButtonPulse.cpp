@@ -43,7 +43,7 @@ void UnlockButtonPulse::OnAfterFrame() {
     inView = nowInView;
 }
 
-bool UnlockButtonPulse::InView() {
+bool UnlockButtonPulse::InView() const {
     const engine::Button* button = Object().GetComponent<engine::Button>();
     return button && GetEngine().Events().PressTargetAt(Transform().ScreenRect().Center()) == button;
 }

@@ -36,7 +36,7 @@ protected:
     void OnAfterFrame() override;
 
 private:
-    bool InView();
+    bool InView() const;
     void Greet();
     void Rest();
     engine::Rect ParentRect() const;
