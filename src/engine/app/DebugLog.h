@@ -14,6 +14,10 @@ class DebugLog {
 public:
     using Sink = std::function<void(const std::string&)>;
 
+    // Writes to `file` too unless it is empty (throws when it cannot be opened), and to standard output
+    // when `echo` is set.
+    explicit DebugLog(const std::string& file = {}, bool echo = true);
+
     // Writes one line. A line of fixed text costs no memory: only a sink needs a string of it.
     void Write(std::string_view line);
     // Also writes every later line to this file, one per line; throws when it cannot be opened.
