@@ -151,13 +151,14 @@ TEST_F(LockApp, ALongPressOnRandomRollsTheCurrentLayerAlone) {
 
 // The shipped catalogue on a phone, as a person sees it: a random avatar, the hair locked, two more
 // random avatars, two undos, and the screen shows the first random avatar again. Only the redo button
-// differs, since it can now be pressed; the banner strip below rotates on its own clock.
+// differs, since it can now be pressed; the banner strip below rotates on its own clock. The pictures are
+// taken once the unlock button, shown again as the menu closes, has finished its greeting.
 TEST(LockAndUndo, TwoUndosAfterRandomAvatarsAroundALockShowTheFirstAgain) {
     apptest::AppRun app;
     const std::filesystem::path folder = app.DataFolder().parent_path();
     std::istringstream lines("wait 1.5\n"
                              "tap-object menuButton\nwait 0.3\ntap-object randombutton\nwait 0.5\n"
-                             "tap-object \"Icon hair\"\nwait 0.3\ntap-object LockLayer\nwait 0.5\n"
+                             "tap-object \"Icon hair\"\nwait 0.3\ntap-object LockLayer\nwait 2\n"
                              "screenshot " +
                              (folder / "first.png").string() +
                              "\n"
@@ -166,7 +167,7 @@ TEST(LockAndUndo, TwoUndosAfterRandomAvatarsAroundALockShowTheFirstAgain) {
                              "screenshot " +
                              (folder / "third.png").string() +
                              "\n"
-                             "tap-object undo\nwait 0.3\ntap-object undo\nwait 0.5\n"
+                             "tap-object undo\nwait 0.3\ntap-object undo\nwait 2\n"
                              "screenshot " +
                              (folder / "undone.png").string() + "\n");
     std::ostringstream errors;
