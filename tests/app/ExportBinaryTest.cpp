@@ -28,6 +28,7 @@ TEST(ExportBinary, AScriptedExportLeavesOnePictureInTheGalleryFolderAndAnAlertTh
     const std::filesystem::path gallery = folder.path / "G";
     std::ofstream(folder.path / "script.txt") << "tap-object menuButton\n"
                                                  "tap-object ExportAvatar\n"
+                                                 "tap-object StartExport\n"
                                                  "wait 3\n"
                                                  "dump-scene "
                                               << (folder.path / "alert.json").string() << "\n"
