@@ -35,16 +35,6 @@ void OpenSheet(apptest::AppRun& app) {
     RunLines(app, "tap-object ExportAvatar\nwait 0.3\n");
 }
 
-// The avatar of the export's reference picture: a coloured face, two stars of their own colours.
-void Dress(ExportRun& app) {
-    app.LayerNamed("face").SetColor("skin", {0.9f, 0.75f, 0.6f, 1});
-    model::Layer& stars = app.LayerNamed("stars");
-    stars.SetPart(0);
-    stars.SetPart(2);
-    stars.SetColor("stars", {0.2f, 0.4f, 1, 1});
-    stars.SetColor("stars_0", {1, 0.2f, 0.2f, 0.8f});
-}
-
 // Opens the sheet, presses `options` in turn and starts the export; gives the file it saved to the
 // gallery once the export is done.
 std::filesystem::path ExportThroughTheSheet(ExportRun& app, const std::vector<std::string>& options) {
@@ -122,7 +112,7 @@ TEST(ExportSheet, TheDefaultChoiceWritesTheVeryFileTheExportAlwaysWrote) {
     auto want = engine::ReadFileBytes(reference);
     ASSERT_TRUE(want) << reference;
     ExportRun app;
-    Dress(app);
+    apptest::DressAsTheReference(app);
     // Never opened, then opened and saved as it stands, then set back from other choices.
     app.Hub().ExportAvatar();
     app.Script().Wait(3);
@@ -160,7 +150,7 @@ std::vector<uint8_t> AveragedDown(const Picture& full, int factor) {
 
 TEST(ExportSheet, ASmallerPictureIsTheFullOneAveragedDown) {
     ExportRun app;
-    Dress(app);
+    apptest::DressAsTheReference(app);
     const Picture full = Decoded(ExportThroughTheSheet(app, {"ExportBackgroundOff"}));
     ASSERT_EQ(full.width, 1024);
     for (int side : {512, 256}) {
@@ -194,7 +184,7 @@ TEST(ExportSheet, ASmallerPictureIsTheFullOneAveragedDown) {
 
 TEST(ExportSheet, WithoutTheBackgroundOnlyThePartsCoverThePicture) {
     ExportRun app;
-    Dress(app);
+    apptest::DressAsTheReference(app);
     const Picture with = Decoded(ExportThroughTheSheet(app, {}));
     const Picture without = Decoded(ExportThroughTheSheet(app, {"ExportBackgroundOff"}));
     ASSERT_EQ(with.rgba.size(), without.rgba.size());

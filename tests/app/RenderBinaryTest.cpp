@@ -64,15 +64,7 @@ struct Catalogue {
 
 const Catalogue catalogues[] = {
     {"the export catalogue: tints, a multiselect layer with colours of its own",
-     [] { return apptest::ExportCatalogue().folder.path; },
-     [](ExportRun& app) {
-         app.LayerNamed("face").SetColor("skin", {0.9f, 0.75f, 0.6f, 1});
-         model::Layer& stars = app.LayerNamed("stars");
-         stars.SetPart(0);
-         stars.SetPart(2);
-         stars.SetColor("stars", {0.2f, 0.4f, 1, 1});
-         stars.SetColor("stars_0", {1, 0.2f, 0.2f, 0.8f});
-     }},
+     [] { return apptest::ExportCatalogue().folder.path; }, apptest::DressAsTheReference},
     {"the shipped catalogue: a random avatar", [] { return std::filesystem::path(AVATAR_ASSETS_DIR); },
      [](ExportRun& app) { app.Hub().RandomAvatar(); }},
 };
