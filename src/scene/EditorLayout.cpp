@@ -1,6 +1,7 @@
 #include "scene/EditorLayout.h"
 
 #include "engine/gui/kit/Widgets.h"
+#include "model/PromotionalBanners.h"
 #include "ui/TabViewController.h"
 #include "ui/TableViewController.h"
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "model/PromotionalBanners.h"
+
+namespace model {
+class PromotionalBanners;
+}
 
 namespace ui {
 class TabViewController;
