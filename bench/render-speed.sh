@@ -98,7 +98,23 @@ for jobs in (1, 0, 1, 0, 1, 0):  # interleaved: one job, then one per processor
     batch.setdefault(jobs, []).append(run(command)[0])
     subprocess.run(["rm", "-rf", folder], check=True)
 one, every = statistics.median(batch[1]), statistics.median(batch[0])
+
+# What the machine gives to work that needs no coordination at all, in the same minutes: on a machine
+# that others use too, the batch cannot beat it.
+def checksums(count):
+    start = time.perf_counter()
+    runs = [subprocess.Popen(["sh", "-c", "head -c 300000000 /dev/zero | sha256sum"], stdout=subprocess.DEVNULL)
+            for _ in range(count)]
+    for process in runs:
+        process.wait()
+    return time.perf_counter() - start
+alone = statistics.median(checksums(1) for _ in range(3))
+together = statistics.median(checksums(cores) for _ in range(3))
+machine = cores * alone / together
+
 print(f"batch of 100 random avatars: one job {one:.2f} s, {cores} jobs {every:.2f} s")
 print(f"  speed-up {one / every:.2f}x on {cores} processors = {one / every / cores:.2f} x processors "
       f"(target at least 0.80)")
+print(f"  {cores} independent checksums ran {machine:.2f}x faster than one after another now; the batch "
+      f"reached {one / every / machine:.2f} of that")
 PYTHON
