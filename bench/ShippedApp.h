@@ -25,6 +25,8 @@ public:
         options.dataFolder = folder / "data";
         options.galleryFolder = folder / "gallery";
         options.seed = 1;
+        // A region whose users are not asked for consent, so that the editor starts bare.
+        options.region = "US";
         options.echoLog = false;
         session = std::make_unique<launch::AppSession>(options);
         session->Engine().RunFrame();

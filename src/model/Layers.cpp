@@ -68,7 +68,7 @@ Layers::Layers(const Layers& other)
       spriteTemplate(other.spriteTemplate), containerTemplate(other.containerTemplate),
       tabViewController(other.tabViewController), colorPicker(other.colorPicker),
       colorsContainer(other.colorsContainer), colorPrefab(other.colorPrefab), exporter(other.exporter),
-      offlineAds(other.offlineAds), ANDROIDbannerId(other.ANDROIDbannerId),
+      offlineAds(other.offlineAds), advertising(other.advertising), ANDROIDbannerId(other.ANDROIDbannerId),
       ANDROIDinterstitialId(other.ANDROIDinterstitialId), IOSbannerId(other.IOSbannerId),
       IOSinterstitialId(other.IOSinterstitialId), loadScreen(other.loadScreen), loadProgress(other.loadProgress),
       ProgressBar(other.ProgressBar), galleryPicker(other.galleryPicker),

@@ -9,9 +9,9 @@
 #include "model/Layer.h"
 #include "model/LayerDictionary.h"
 #include "model/PromotionalBanners.h"
+#include "platform/services/BannerView.h"
 
 #include <array>
-#include <cfloat>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -35,6 +35,8 @@ class TabViewController;
 } // namespace ui
 
 namespace model {
+
+class Advertising;
 
 // The hub of the editor scene. It reads the padding table at creation and, on its first frame, loads the
 // catalogue: the layer tree, the parts of every layer, the unlock counters, the tabs, one container per
@@ -63,6 +65,8 @@ public:
     engine::GameObject* exporter = nullptr;
     // The promotional banners, set by the scene.
     PromotionalBanners* offlineAds = nullptr;
+    // The SDK banner, its promotional stand-in and the interstitials, set by the scene.
+    Advertising* advertising = nullptr;
     std::string ANDROIDbannerId;
     std::string ANDROIDinterstitialId;
     std::string IOSbannerId;
@@ -71,11 +75,6 @@ public:
     // distance from its top edge). One table per process, filled when an editor's hub is created.
     static std::unordered_map<std::string, std::array<int, 3>> paddings;
     int16_t HasNewContent = -1;
-    bool useOfflineAds = false;
-    float hideOfflineAdsTime = FLT_MAX;
-    float startShowAdsTime = FLT_MAX;
-    bool offlineHided = false;
-    bool onlineShowed = false;
     engine::GameObject* loadScreen = nullptr;
     engine::Label* loadProgress = nullptr;
     std::string progress;
@@ -110,29 +109,49 @@ public:
     void UnlockAll();
     // The part list as avatar files write it (AvatarFile::PartList).
     static std::string PrintArray(const std::vector<int>& array);
-    // FIXME: the advertising glue fills this; it answers whether an interstitial was shown. Until then
-    // it logs the request, so that the callers can be followed.
-    bool ShowInterstitial() {
-        Log("Interstitial requested");
-        return false;
-    }
-    // FIXME: the advertising layout fills this: it keeps the banner's strip free.
-    void SetOffsetMin() {}
     // Avatar files (LayersStorage.cpp): the avatar under a save name ("" is the autosave "autoSave"),
     // replaying a saved avatar, the preview task of a named save, and the export's progress bar.
     void SaveAvatar(const std::string& fileToSave);
     void LoadAvatar(bool manual, const std::string& file);
     engine::Task SaveAvatarImage(std::string path);
     void UpdateProgress(float x);
-    // FIXME: the advertising glue fills these; the save-and-load menu calls them around its panel.
-    void ShowBanner() {}
-    void HideBanner() {}
+
+    // Advertising and the layout around it (LayersAdvertising.cpp). What has state forwards to
+    // `advertising`; without it there is no banner and no interstitial.
     // Starts advertising; the consent step calls it each time it finishes, so again after a new answer.
-    // FIXME: the advertising glue adds the first banner and interstitial requests here.
-    void StartAds() {
-        startAds = true;
-        Log("Ads started");
-    }
+    void StartAds();
+    // Runs `request` once advertising has started: at once when it has, else at the first StartAds, after
+    // the hub's own first requests. Every component that asks the advertising SDK for an ad makes its
+    // first request through here, so that nothing is asked for before the consent step has ended and
+    // every request carries its answer. What `request` refers to must last as long as this hub.
+    void WhenAdsStarted(std::function<void()> request);
+    void RequestBanner(platform::BannerPosition position);
+    // Show or hide whichever banner is current; the menu hides it while its panel is open.
+    void ShowBanner();
+    void HideBanner();
+    void RequestInterstitial();
+    // True when an interstitial was shown: only one that has finished loading is. Asks for the next one.
+    bool ShowInterstitial();
+    void HandleOnAdOpening();
+    void HandleOnAdLoaded();
+    void HandleOnAdFailedToLoad();
+    // The banner height in screen pixels that the screen's size and density call for.
+    int CalculateBannerHeight() const;
+    // The banner's place for the screen's orientation: bottom left in landscape, bottom in portrait.
+    platform::BannerPosition GetAdPosition() const;
+    PromotionalBanners::AdPosition GetOfflineAdPosition() const;
+    // Reserves the strip under the tab view that the current banner needs, whether it shows or not.
+    void SetOffsetMin();
+    // Anchors the tab view for the screen's orientation, leaving the avatar's square free beside it: the
+    // placement step of the layout check, which the scene also takes once at its start, so that the
+    // editor has its shape before the first frame.
+    void PlaceTabView();
+    // Screen pixels per canvas unit, vertically: the scale of the canvas's rectangle.
+    float CanvasScale() const;
+    // The avatar's square beside the tab view takes at most this share of the screen's long side, so that
+    // the tab bar, the parts grid and the colour picker keep room for finger-sized controls on phones, and
+    // any room at all on tablets and square windows.
+    static constexpr float maxSquareShare = 0.45f;
 
     // Image export (LayersExport.cpp): the menu's export and share buttons call ExportAvatar and
     // ShareAvatar, which hand this hub to the export that the scene sets here. The export sits above the
@@ -145,6 +164,8 @@ public:
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
+    // The banner timers and the layout check (LayersAdvertising.cpp).
+    void OnAfterFrame() override;
     // Writes the autosave (LayersStorage.cpp).
     void OnDestroy() override;
 
@@ -159,6 +180,10 @@ private:
     void CreateContainers();
     void SelectFirstTab();
 
+    // Advertising helpers (LayersAdvertising.cpp).
+    // Lays the editor out for a new screen size: the tab view's anchors, the cells per row, a new banner.
+    void CheckLayout();
+
     // Editing helpers (LayersEditing.cpp).
     // Asks for gallery access, then for a picture, and shows it behind the avatar; the answers arrive later.
     void PickBackgroundFromGallery();
@@ -172,6 +197,8 @@ private:
     engine::RectInt AvatarSquareOnScreen() const;
 
     std::vector<std::unique_ptr<Layer>> ownedLayers;
+    // The first requests that wait for StartAds.
+    std::vector<std::function<void()>> requestsAfterAdsStart;
 };
 
 } // namespace model

@@ -152,9 +152,12 @@ void Layers::UnlockAll() {
 
 std::string Layers::PrintArray(const std::vector<int>& array) { return storage::AvatarFile::PartList(array); }
 
+// The banner comes back with the menu closed, as when the menu button closes it.
 void Layers::HideMenu() {
-    if (menuPanel)
-        menuPanel->SetActive(false);
+    if (!menuPanel || !menuPanel->ActiveSelf())
+        return;
+    menuPanel->SetActive(false);
+    ShowBanner();
 }
 
 void Layers::UpdateSelectionMarks() {

@@ -44,9 +44,15 @@ void MenuController::JoinBackOrder() {
     // The back key closes the topmost shown panel. The scene draws the mini-game over the unlock panel,
     // that over the slot window and the slot window over the menu, so a press closes them in that order;
     // the export overlay, over all of them, stops the press while it shows.
-    for (engine::GameObject* panel : {miniGame, unlockPanel, saveLoadWindow, buttons})
+    for (engine::GameObject* panel : {miniGame, unlockPanel, saveLoadWindow})
         if (panel)
             engine::BackKeyPanel::On(*panel, [panel] { panel->SetActive(false); });
+    // As when the menu button closes the menu, the banner comes back.
+    if (buttons)
+        engine::BackKeyPanel::On(*buttons, [this] {
+            Hide(buttons);
+            layers->ShowBanner();
+        });
     if (exporter)
         engine::BackKeyPanel::On(*exporter, nullptr);
 }

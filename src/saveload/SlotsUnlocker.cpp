@@ -5,6 +5,7 @@
 #include "engine/gui/Label.h"
 #include "localization/Local.h"
 #include "model/AdRequestBuilder.h"
+#include "model/Layers.h"
 #include "platform/services/RewardedVideoAd.h"
 #include "saveload/MenuController.h"
 
@@ -32,10 +33,13 @@ void SlotsUnlocker::OnFirstFrame() {
         return;
     // The Android unit serves every platform.
     rewardBasedVideo = CreateVideo(*advertising, ANDROIDrewardId, *this);
-    if (!rewardBasedVideo->IsLoaded())
-        RequestRewardBasedVideo();
-    else
+    // The first request waits for the end of the consent step.
+    if (rewardBasedVideo->IsLoaded())
         startUnlockTimer = true;
+    else if (Layers)
+        Layers->WhenAdsStarted([this] { RequestRewardBasedVideo(); });
+    else
+        RequestRewardBasedVideo();
 }
 
 void SlotsUnlocker::LockButton() {

@@ -36,6 +36,7 @@ public:
 
     engine::Button* MoreSlots = nullptr;
     engine::Label* MoreSlotsText = nullptr;
+    // The hub, whose start of advertising the first request waits for.
     model::Layers* Layers = nullptr;
     saveload::MenuController* MenuController = nullptr;
     std::unique_ptr<platform::RewardedVideoAd> rewardBasedVideo;

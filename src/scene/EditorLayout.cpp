@@ -1,75 +1,62 @@
 #include "scene/EditorLayout.h"
 
 #include "engine/gui/kit/Widgets.h"
-#include "model/PromotionalBanners.h"
-#include "ui/TabViewController.h"
-#include "ui/TableViewController.h"
+#include "model/Layers.h"
 
 #include <algorithm>
 
 namespace scene {
 
+EditorLayout::Frame EditorLayout::Current() const {
+    Frame frame{canvasRect->GetRect().Size()};
+    if (tabView) {
+        // The tab view hangs from the canvas's corners: its edges in units from the canvas's bottom left.
+        frame.tabViewTop = tabView->AnchorMax().y * frame.canvas.y + tabView->OffsetMax().y;
+        frame.tabViewRight = tabView->AnchorMax().x * frame.canvas.x + tabView->OffsetMax().x;
+        frame.strip = tabView->AnchorMin().y * frame.canvas.y + tabView->OffsetMin().y;
+    }
+    return frame;
+}
+
 void EditorLayout::Arrange() {
     if (!canvasRect)
         return;
-    engine::Vec2 size = canvasRect->GetRect().Size();
-    arrangedFor = size;
-    float width = size.x, height = size.y;
-    float side = 0;
-    if (width > height) {
-        side = std::min(height - bannerHeight, width * 0.5f);
-        float left = width - side;
-        engine::Widgets::PlaceTopLeft(avatarArea, left, 0, side, side);
-        engine::Widgets::PlaceTopLeft(tabStrip, 0, 0, left, tabStripHeight);
-        engine::Widgets::PlaceTopLeft(grid, 0, tabStripHeight, left, height - tabStripHeight - bannerHeight);
-    } else {
-        side = std::min(width, height * 0.45f);
-        engine::Widgets::PlaceTopLeft(avatarArea, (width - side) / 2, 0, side, side);
-        engine::Widgets::PlaceTopLeft(tabStrip, 0, side, width, tabStripHeight);
-        engine::Widgets::PlaceTopLeft(grid, 0, side + tabStripHeight, width,
-                                      height - side - tabStripHeight - bannerHeight);
-    }
-    engine::Widgets::PlaceTopLeft(bannerStrip, 0, height - bannerHeight, width, bannerHeight);
-    if (palette && grid) {
-        palette->SetAnchors(grid->AnchorMin(), grid->AnchorMax());
-        palette->SetPivot(grid->Pivot());
-        palette->SetAnchoredPosition(grid->AnchoredPosition());
-        palette->SetSizeDelta(grid->SizeDelta());
-    }
+    arrangedFor = Current();
+    const Frame& frame = arrangedFor;
+    float width = frame.canvas.x, height = frame.canvas.y;
+    // The free space, from the canvas's top left: right of the tab view and above the banner strip in
+    // landscape, above the tab view in portrait.
+    bool landscape = width > height;
+    float left = landscape ? frame.tabViewRight : 0;
+    float freeHeight = landscape ? height - frame.strip : height - frame.tabViewTop;
+    float freeWidth = width - left;
+    float side = std::max(std::min(freeWidth, freeHeight), 0.0f);
+    engine::Widgets::PlaceTopLeft(avatarArea, left + (freeWidth - side) / 2, (freeHeight - side) / 2, side, side);
+    engine::Widgets::PlaceTopLeft(bannerStrip, 0, height - frame.strip, width, frame.strip);
+    for (engine::RectTransform* room : roomsAboveTheBanner)
+        room->SetOffsetMin({room->OffsetMin().x, frame.strip});
     if (avatar) {
         float scale = side / 1024;
         avatar->SetLocalScale({scale, scale, 1});
     }
 }
 
-int EditorLayout::CellsInRow() const { return arrangedFor.x > arrangedFor.y ? 4 : 5; }
+void EditorLayout::KeepAboveTheBanner(engine::RectTransform& room) {
+    roomsAboveTheBanner.push_back(&room);
+    room.SetOffsetMin({room.OffsetMin().x, arrangedFor.strip});
+}
 
 void EditorLayout::OnCreate() {
+    if (layers) {
+        layers->PlaceTabView();
+        layers->SetOffsetMin();
+    }
     Arrange();
-    if (tabViewController && tabViewController->tableViewController)
-        tabViewController->tableViewController->tilesNumInRow = CellsInRow();
 }
 
-// The banners lay themselves out from their first frame on, once they have made their view.
-void EditorLayout::OnFirstFrame() { ShowPromotionalBanner(); }
-
-void EditorLayout::OnFrame() {
-    if (!canvasRect || canvasRect->GetRect().Size() == arrangedFor)
-        return;
-    Arrange();
-    ShowPromotionalBanner();
-    if (tabViewController && !tabViewController->tabs.empty())
-        tabViewController->UpdateTab(CellsInRow());
-}
-
-// FIXME: the hub's advertising glue takes this over, showing the promotional banner while the
-// advertising SDK has none; until then the strip always shows it, as on a desktop without an SDK.
-void EditorLayout::ShowPromotionalBanner() {
-    if (!offlineAds)
-        return;
-    using Position = model::PromotionalBanners::AdPosition;
-    offlineAds->ShowBanner(static_cast<int>(bannerHeight),
-                           arrangedFor.x > arrangedFor.y ? Position::BottomLeft : Position::Bottom);
+void EditorLayout::OnAfterFrame() {
+    if (canvasRect && !(Current() == arrangedFor))
+        Arrange();
 }
 
 } // namespace scene

@@ -2,51 +2,54 @@
 
 #include "engine/scene/Component.h"
 
-namespace model {
-class PromotionalBanners;
-}
+#include <vector>
 
-namespace ui {
-class TabViewController;
+namespace model {
+class Layers;
 }
 
 namespace scene {
 
-// Arranges the editor for the screen: in portrait the avatar square on top, the tab strip under it and
-// the parts grid filling the rest; in landscape the avatar square on the right and the strip and grid on
-// the left; the banner strip along the bottom in both, showing the promotional banner. It runs before
-// every other component of the scene, so the grid measures its final width. The grid has 5 cells a row
-// in portrait and 4 in landscape; when the screen changes after the tabs exist, the current tab is
-// rebuilt for it.
+// Fits the editor around the tab view, which the hub lays out for the screen (the tab strip over the
+// parts grid, leaving the avatar's square free at the top in portrait and at the right in landscape, and
+// the banner's strip free below it): the avatar square goes, as large as fits, into the free space (in
+// landscape above the banner strip, which runs under the whole width there), and the banner strip into
+// the space under the tab view; the rooms of the panels that show while a banner may (the unlock offer
+// and the memory game) end above the strip, which an SDK banner covers even over them. It runs after the
+// hub's layout check and does nothing while neither the screen nor the tab view has changed; at creation
+// it has the hub place the tab view, so that the editor has its shape before the first frame.
 class EditorLayout : public engine::ComponentOf<EditorLayout> {
 public:
-    static constexpr float tabStripHeight = 233;
-    static constexpr float bannerHeight = 168;
-
+    model::Layers* layers = nullptr;
     engine::RectTransform* canvasRect = nullptr;
+    engine::RectTransform* tabView = nullptr;
     engine::RectTransform* avatarArea = nullptr;
     engine::RectTransform* avatar = nullptr; // the hub's 1024-unit canvas, scaled into the square
-    engine::RectTransform* tabStrip = nullptr;
-    engine::RectTransform* grid = nullptr;
-    engine::RectTransform* palette = nullptr; // the colour picker's area, in the grid's place
     engine::RectTransform* bannerStrip = nullptr;
-    ui::TabViewController* tabViewController = nullptr;
-    model::PromotionalBanners* offlineAds = nullptr; // shown in the banner strip
 
-    EditorLayout() { SetExecutionOrder(-200); }
+    EditorLayout() { SetExecutionOrder(100); }
 
     void Arrange();
+    // Keeps `room`, an object that fills the canvas, clear of the banner strip from now on.
+    void KeepAboveTheBanner(engine::RectTransform& room);
 
 protected:
     void OnCreate() override;
-    void OnFirstFrame() override;
-    void OnFrame() override;
+    void OnAfterFrame() override;
 
 private:
-    int CellsInRow() const;
-    void ShowPromotionalBanner();
+    // What the arrangement was made for: the canvas's size and the tab view's top, right and bottom edges.
+    struct Frame {
+        engine::Vec2 canvas;
+        float tabViewTop = 0;
+        float tabViewRight = 0;
+        float strip = 0;
+        bool operator==(const Frame&) const = default;
+    };
+    Frame Current() const;
 
-    engine::Vec2 arrangedFor{0, 0};
+    Frame arrangedFor{};
+    std::vector<engine::RectTransform*> roomsAboveTheBanner;
 };
 
 } // namespace scene

@@ -1,5 +1,6 @@
 #include "scene/EditorScene.h"
 
+#include "ads/AdvertisingGlue.h"
 #include "ads/InternetChecker.h"
 #include "ads/OfflineAds.h"
 #include "engine/Engine.h"
@@ -20,6 +21,7 @@
 #include "scene/ExportOverlayBuilder.h"
 #include "scene/GalleryPanelBuilder.h"
 #include "scene/InterfaceArt.h"
+#include "scene/LoadingScreenBuilder.h"
 #include "scene/MemoryGameBuilder.h"
 #include "scene/MenuPanelBuilder.h"
 #include "scene/PaletteAreaBuilder.h"
@@ -36,6 +38,9 @@
 namespace scene {
 
 namespace {
+
+// The height of the strip of tab buttons along the top of the tab view.
+constexpr float tabStripHeight = 233;
 
 using engine::GameObject;
 using engine::Image;
@@ -96,22 +101,38 @@ Templates BuildTemplates(engine::Engine& engine, GameObject& root, InterfaceArt&
     return {&partImage, &container, &BuildTabButton(engine, templates, art)};
 }
 
-ui::TabViewController& BuildTabStrip(engine::Engine& engine, GameObject& root, InterfaceArt& art) {
-    GameObject& strip = engine.CreateObject("tabViewController", &root);
+// Fills the tab view under its strip of tab buttons: the parts grid, or the colour picker in its place.
+// The pivot is the top-left corner, where the grid's content starts.
+void PlaceUnderTheStrip(GameObject& object) {
+    object.Transform().Stretch();
+    object.Transform().SetPivot({0, 1});
+    object.Transform().SetOffsetMax({0, -tabStripHeight});
+}
+
+// The tab view, the editor area that the hub lays out for the screen: the strip of tab buttons along its
+// top, over the parts grid (BuildGrid) and the palette area. The tab bar's component is the tab view's.
+ui::TabViewController& BuildTabView(engine::Engine& engine, GameObject& root, InterfaceArt& art) {
+    GameObject& view = engine.CreateObject("tabViewController", &root);
+    view.Transform().Stretch();
+    GameObject& strip = engine.CreateObject("tabStrip", &view);
+    strip.Transform().SetAnchors({0, 1}, {1, 1});
+    strip.Transform().SetPivot({0.5f, 1});
+    strip.Transform().SetSizeDelta({0, tabStripHeight});
     auto& scroll = Widgets::ScrollView(strip, engine::ScrollAxis::Horizontal, "iconsContainer", art.Get("panel"),
                                        ui::Theme::IconBackground());
     GameObject& pointer = engine.CreateObject("tabPointer", &strip);
     pointer.Transform().SetAnchors({0, 0}, {0, 0});
     pointer.Transform().SetPivot({0, 0});
     pointer.Transform().SetSizeDelta({200, 8});
-    auto& tabs = strip.AddComponent<ui::TabViewController>();
+    auto& tabs = view.AddComponent<ui::TabViewController>();
     tabs.iconsContainer = scroll.content;
     tabs.tabPointer = &pointer.AddComponent<ui::PointerController>();
     return tabs;
 }
 
-ui::TableViewController& BuildGrid(engine::Engine& engine, GameObject& root, InterfaceArt& art) {
-    GameObject& grid = engine.CreateObject("tableViewController", &root);
+ui::TableViewController& BuildGrid(engine::Engine& engine, GameObject& view, InterfaceArt& art) {
+    GameObject& grid = engine.CreateObject("tableViewController", &view);
+    PlaceUnderTheStrip(grid);
     auto& scroll = Widgets::ScrollView(grid, engine::ScrollAxis::Vertical, "partsContainerTransform", art.Get("panel"),
                                        engine::Color::White());
     GameObject& content = scroll.content->Object();
@@ -143,6 +164,11 @@ void BindValues(engine::SceneValues& values, EditorScene& scene) {
     values.Bind("TableViewController.padding", scene.tableViewController->padding);
     values.Bind("TableViewController.tilesNumInRow", scene.tableViewController->tilesNumInRow);
     values.Bind("TableViewController.cashSize", scene.tableViewController->cashSize);
+    // The simulated advertising SDK's test units; a release sets its own.
+    scene.layers->ANDROIDbannerId = "test/android/banner";
+    scene.layers->ANDROIDinterstitialId = "test/android/interstitial";
+    scene.layers->IOSbannerId = "test/ios/banner";
+    scene.layers->IOSinterstitialId = "test/ios/interstitial";
     values.Bind("Layers.ANDROIDbannerId", scene.layers->ANDROIDbannerId);
     values.Bind("Layers.ANDROIDinterstitialId", scene.layers->ANDROIDinterstitialId);
     values.Bind("Layers.IOSbannerId", scene.layers->IOSbannerId);
@@ -173,10 +199,12 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     hub.AddComponent<engine::RectMask>();
     scene.layers = &hub.AddComponent<model::Layers>();
 
-    scene.tabViewController = &BuildTabStrip(engine, root, art);
-    scene.tableViewController = &BuildGrid(engine, root, art);
+    scene.tabViewController = &BuildTabView(engine, root, art);
+    GameObject& tabView = scene.tabViewController->Object();
+    scene.tableViewController = &BuildGrid(engine, tabView, art);
     scene.gridScroll = scene.tableViewController->Object().GetComponent<engine::ScrollRect>();
-    GameObject& paletteArea = engine.CreateObject("PaletteArea", &root);
+    GameObject& paletteArea = engine.CreateObject("PaletteArea", &tabView);
+    PlaceUnderTheStrip(paletteArea);
     BannerStripBuilder banner = BannerStripBuilder::Build(root, art, values);
     scene.theme->Backgrounds.push_back(banner.background);
     scene.offlineAds = banner.offlineAds;
@@ -194,29 +222,33 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     layers.containerTemplate = templates.container;
     layers.tabViewController = &tabs;
     layers.offlineAds = banner.offlineAds;
+    auto& advertising = hub.AddComponent<ads::AdvertisingGlue>();
+    advertising.layers = &layers;
+    advertising.sdk = services.advertising.get();
+    layers.advertising = &advertising;
 
+    layers.tabViewTransform = &tabView.Transform();
     scene.layout = &root.AddComponent<EditorLayout>();
+    scene.layout->layers = &layers;
     scene.layout->canvasRect = &root.Transform();
+    scene.layout->tabView = &tabView.Transform();
     scene.layout->avatarArea = &avatarArea.Transform();
     scene.layout->avatar = &hub.Transform();
-    scene.layout->tabStrip = &tabs.Transform();
-    scene.layout->grid = &scene.tableViewController->Transform();
-    scene.layout->palette = &paletteArea.Transform();
     scene.layout->bannerStrip = &banner.strip->Transform();
-    scene.layout->offlineAds = banner.offlineAds;
-    scene.layout->tabViewController = &tabs;
     PaletteAreaBuilder::Build(engine, paletteArea, *templates.container->Parent(), art, layers, tabs);
-    platform::AdvertisingSdk* advertising = services.advertising.get();
+    platform::AdvertisingSdk* sdk = services.advertising.get();
     // The panels in drawing order, which is also the back key's order from the top down.
     MenuPanelBuilder menu = MenuPanelBuilder::Build(engine, root, avatarArea, art, layers);
-    saveload::MenuController& menuController =
-        SlotWindowBuilder::Build(engine, root, art, layers, menu, advertising, values);
-    UnlockPanelBuilder unlock = UnlockPanelBuilder::Build(engine, root, avatarArea, art, layers, advertising, values);
+    saveload::MenuController& menuController = SlotWindowBuilder::Build(engine, root, art, layers, menu, sdk, values);
+    UnlockPanelBuilder unlock = UnlockPanelBuilder::Build(engine, root, avatarArea, art, layers, sdk, values);
     GalleryPanelBuilder::Build(engine, root, art, layers, services.galleryPicker.get());
     // Over the unlock panel that starts it.
     MemoryGameBuilder game = MemoryGameBuilder::Build(engine, root, art, layers, *unlock.controller, values);
     unlock.controller->MiniGame = game.MiniGame;
     menuController.miniGame = game.MiniGame;
+    // An SDK banner shows over these two; the others show with the menu, which hides the banner.
+    scene.layout->KeepAboveTheBanner(unlock.room->Transform());
+    scene.layout->KeepAboveTheBanner(game.room->Transform());
     // Over the other panels: the question comes before anything else, and shows over the menu when asked again.
     ConsentPanelBuilder consent = ConsentPanelBuilder::Build(engine, root, art, layers, values);
     BuildInternetChecker(engine, root, values);
@@ -230,6 +262,8 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     RatingPanelBuilder::Build(root, avatarArea, art, menu, menuController, capture, *scene.theme, values);
     // The privacy settings end the menu, after the avatar's operations.
     consent.AddMenuButton(menu, art);
+    // Last: the loading picture before an interstitial covers everything.
+    LoadingScreenBuilder::Build(root, art, *scene.theme, layers, sdk, values);
     return scene;
 }
 

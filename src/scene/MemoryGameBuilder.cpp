@@ -89,7 +89,8 @@ MemoryGameBuilder MemoryGameBuilder::Build(engine::Engine& engine, GameObject& s
                                                                      .shade = {0, 0, 0, 0.55f},
                                                                      .windowName = "MiniGameWindow",
                                                                      .sprite = art.Get("panel"),
-                                                                     .color = ui::Theme::IconBackground()});
+                                                                     .color = ui::Theme::IconBackground(),
+                                                                     .roomName = "MiniGameRoom"});
     GameObject& miniGame = modal.Shade();
     auto& layout = miniGame.AddComponent<MemoryGameLayout>();
     auto& game = miniGame.AddComponent<unlock::MemoryGameController>();
@@ -105,13 +106,13 @@ MemoryGameBuilder MemoryGameBuilder::Build(engine::Engine& engine, GameObject& s
         game.GameField.push_back(&card);
         layout.cards.push_back(&card.Transform());
     }
-    layout.canvasRect = &sceneRoot.Transform();
+    layout.room = &modal.Room().Transform();
     layout.window = &modal.Window().Transform();
     layout.board = &board.Transform();
 
     values.Bind("MemoryGameController.partTime", game.partTime);
     values.Bind("MemoryGameController.SELECT_TIME", game.SELECT_TIME);
-    return {&miniGame, &game};
+    return {&miniGame, &modal.Room(), &game};
 }
 
 } // namespace scene

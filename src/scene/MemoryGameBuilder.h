@@ -32,6 +32,8 @@ public:
     static constexpr int pictureCount = 24;
 
     engine::GameObject* MiniGame = nullptr;
+    // What the window is laid out in: the game's room, which the scene keeps above the banner.
+    engine::GameObject* room = nullptr;
     unlock::MemoryGameController* controller = nullptr;
 
     static MemoryGameBuilder Build(engine::Engine& engine, engine::GameObject& sceneRoot, InterfaceArt& art,

@@ -1,5 +1,6 @@
 #include "scene/MemoryGameLayout.h"
 
+#include "engine/Engine.h"
 #include "engine/gui/kit/Widgets.h"
 #include "engine/scene/RectTransform.h"
 
@@ -19,11 +20,12 @@ constexpr float minWindowWidth = 640;
 } // namespace
 
 void MemoryGameLayout::Arrange() {
-    if (!canvasRect || !window || !board || cards.empty())
+    if (!room || !window || !board || cards.empty())
         return;
-    engine::Vec2 size = canvasRect->GetRect().Size();
+    engine::Vec2 size = room->GetRect().Size();
     arrangedFor = size;
-    int columns = size.x > size.y ? 6 : 4;
+    // By the screen's orientation: the room of a square screen is wider than high.
+    int columns = GetEngine().GetScreen().IsLandscape() ? 6 : 4;
     int rows = (static_cast<int>(cards.size()) + columns - 1) / columns;
     float areaWidth = size.x - 2 * (screenMargin + padding);
     float areaHeight = size.y - 2 * (screenMargin + padding) - headerHeight;
@@ -47,7 +49,7 @@ void MemoryGameLayout::Arrange() {
 }
 
 void MemoryGameLayout::OnFrame() {
-    if (canvasRect && canvasRect->GetRect().Size() != arrangedFor)
+    if (room && room->GetRect().Size() != arrangedFor)
         Arrange();
 }
 

@@ -8,14 +8,15 @@
 namespace scene {
 
 // Lays the memory game out for the screen: the cards in 4 columns on a portrait or square screen and in 6
-// on a landscape one, as large as the screen lets them be at the cards' 4 : 5 shape, and the window sized
+// on a landscape one, as large as its room lets them be at the cards' 4 : 5 shape, and the window sized
 // around them and the header with the timer and the close button. It works while the game shows, again
-// whenever the screen changes size; a card taken off the board keeps its place empty.
+// whenever the room changes size; a card taken off the board keeps its place empty.
 class MemoryGameLayout : public engine::ComponentOf<MemoryGameLayout> {
 public:
     static constexpr float headerHeight = 170;
 
-    engine::RectTransform* canvasRect = nullptr;
+    // The room that the window is centred in: the screen, but for the banner's strip.
+    engine::RectTransform* room = nullptr;
     engine::RectTransform* window = nullptr;
     engine::RectTransform* board = nullptr;
     std::vector<engine::RectTransform*> cards;

@@ -82,7 +82,8 @@ UnlockPanelBuilder UnlockPanelBuilder::Build(engine::Engine& engine, GameObject&
                                                                      .windowName = "UnlockWindow",
                                                                      .size = windowSize,
                                                                      .sprite = art.Get("panel"),
-                                                                     .color = ui::Theme::IconBackground()});
+                                                                     .color = ui::Theme::IconBackground(),
+                                                                     .roomName = "UnlockRoom"});
     layers.UnlockPanel = &modal.Shade();
 
     // The controller hides its own object when everything is unlocked: the unlock button goes with it.
@@ -97,7 +98,7 @@ UnlockPanelBuilder UnlockPanelBuilder::Build(engine::Engine& engine, GameObject&
     BuildOffer(modal, sceneRoot, art, unlock);
     values.Bind("UnlockController.ANDROIDrewardId", unlock.ANDROIDrewardId);
     values.Bind("UnlockController.IOSrewardId", unlock.IOSrewardId);
-    return {&modal.Shade(), &unlock};
+    return {&modal.Shade(), &modal.Room(), &unlock};
 }
 
 } // namespace scene

@@ -32,6 +32,8 @@ class InterfaceArt;
 class UnlockPanelBuilder {
 public:
     engine::GameObject* UnlockPanel = nullptr;
+    // What the window is centred and fitted in: the panel's room, which the scene keeps above the banner.
+    engine::GameObject* room = nullptr;
     unlock::UnlockController* controller = nullptr;
 
     static UnlockPanelBuilder Build(engine::Engine& engine, engine::GameObject& sceneRoot,

@@ -29,7 +29,8 @@ void UnlockController::OnFirstFrame() {
         "Init", [this] { Init(); }, initDelaySeconds);
 }
 
-// Runs also when it hides this object: the video is made and requested all the same.
+// Runs also when it hides this object: the video is made and requested all the same, once the consent
+// step has ended.
 void UnlockController::Init() {
     SwitchToGame();
     if (Layers && Layers->HasNewContent < 0) {
@@ -45,7 +46,10 @@ void UnlockController::Init() {
     if (advertising) {
         // The Android unit serves every platform.
         rewardBasedVideo = CreateVideo(*advertising, ANDROIDrewardId, *this);
-        RequestRewardBasedVideo();
+        if (Layers)
+            Layers->WhenAdsStarted([this] { RequestRewardBasedVideo(); });
+        else
+            RequestRewardBasedVideo();
         if (rewardBasedVideo->IsLoaded())
             SwitchToRewarded();
     }

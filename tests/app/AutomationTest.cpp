@@ -64,7 +64,7 @@ TEST(Automation, AScriptTapsATabAndWritesAScreenshotAndADump) {
     EXPECT_EQ(scene["screen"]["width"], 1080);
     const nlohmann::json* button = FindObject(scene, "Icon hat");
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->at("path"), "Scene/Canvas/tabViewController/iconsContainer/Icon hat");
+    EXPECT_EQ(button->at("path"), "Scene/Canvas/tabViewController/tabStrip/iconsContainer/Icon hat");
     EXPECT_EQ(button->at("active"), true);
     EXPECT_EQ(button->at("button").at("interactable"), true);
     EXPECT_EQ(button->at("rect").size(), 4u);

@@ -91,8 +91,10 @@ TEST_F(EditorApp, LandscapePutsTheAvatarOnTheRightAndTheGridGetsFourCellsARow) {
     app.Script().Frames(2);
     engine::Rect avatar = app.Find("AvatarArea")->Transform().ScreenRect();
     engine::Rect grid = app.Find("tableViewController")->Transform().ScreenRect();
+    engine::Rect strip = app.Find("BannerStrip")->Transform().ScreenRect();
     EXPECT_NEAR(avatar.x + avatar.width, 1920, 1);
-    EXPECT_NEAR(avatar.y, 0, 1);
+    EXPECT_GE(avatar.y, 0);
+    EXPECT_LE(avatar.y + avatar.height, strip.y + 1) << "above the banner strip";
     EXPECT_LE(grid.x + grid.width, avatar.x + 1);
     std::vector<std::string> shown = ShownPreviews();
     ASSERT_GE(shown.size(), 5u);

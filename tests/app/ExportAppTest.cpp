@@ -122,7 +122,8 @@ TEST(ExportApp, TheOverlayShowsAMovingIndicatorAndThePercentageWhileItRuns) {
 }
 
 TEST(ExportApp, SavesOneRgbaPictureToTheGalleryAndItsAlertLeadsToTheInterstitial) {
-    ExportRun app;
+    // As Android, whose simulated SDK has an interstitial loaded by the time the alert shows.
+    ExportRun app([](launch::LaunchOptions& options) { options.platform = engine::PlatformKind::Android; });
     std::vector<float>& progress = app.RecordProgress();
     PressMenuButton(app, "ExportAvatar");
     app.Script().TapObject("StartExport");
@@ -144,13 +145,14 @@ TEST(ExportApp, SavesOneRgbaPictureToTheGalleryAndItsAlertLeadsToTheInterstitial
     ASSERT_NE(app.Find("AlertDialog"), nullptr);
     EXPECT_EQ(app.LabelText("Title"), "Avatar saved");
     EXPECT_EQ(app.LabelText("Message"), "Your avatar has been saved to the gallery.");
-    // Opening the menu asked for one already; the dialog's button asks for one more.
-    const long interstitials = CountLogged(app, "Interstitial requested");
+    // The menu opened before the first interstitial had loaded; the dialog's button shows it.
+    EXPECT_EQ(CountLogged(app, "ad shown interstitial"), 0);
     progress.clear();
     app.Script().TapObject("OK");
     app.Script().Frames(1);
     EXPECT_EQ(app.Find("AlertDialog"), nullptr);
-    EXPECT_EQ(CountLogged(app, "Interstitial requested"), interstitials + 1);
+    EXPECT_EQ(CountLogged(app, "ad shown interstitial"), 1);
+    EXPECT_NE(app.Find("TestInterstitial"), nullptr);
     EXPECT_EQ(progress, std::vector<float>{1});
 }
 

@@ -39,9 +39,11 @@ std::string AvatarState(model::Layers& hub) {
     return state;
 }
 
+// The editor's pixels above the banner strip, whose promotional banner is chosen at random.
 std::vector<uint8_t> ScreenBytes(engine::Engine& engine) {
     auto& screen = engine.GetScreen();
-    auto frame = screen.ReadPixels({0, 0, screen.Width(), screen.Height()});
+    int strip = static_cast<int>(engine.Scene().FindActive("BannerStrip")->Transform().ScreenRect().height + 0.5f);
+    auto frame = screen.ReadPixels({0, strip, screen.Width(), screen.Height() - strip});
     return {frame->Bytes().begin(), frame->Bytes().end()};
 }
 

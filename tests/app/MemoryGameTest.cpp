@@ -112,7 +112,7 @@ TEST_F(Unlocking, AMismatchShowsForATenthOfASecondAndTheSameCardTwiceIsAMiss) {
 }
 
 TEST_F(Unlocking, FindingEveryPairInTimeUnlocksEverythingHalfASecondLater) {
-    Start();
+    StartOnAPhoneWithoutVideos();
     Wait(1.1);
     PlayToWin();
     for (size_t card = 0; card < cardCount; ++card)
@@ -126,11 +126,11 @@ TEST_F(Unlocking, FindingEveryPairInTimeUnlocksEverythingHalfASecondLater) {
     EXPECT_FALSE(Shown("UnlockController"));
     ExpectEveryPartUnlocked();
     ExpectNoLockedCell();
-    EXPECT_EQ(CountLogged("Interstitial requested"), 0);
+    EXPECT_EQ(InterstitialsShown(), 0);
 }
 
 TEST_F(Unlocking, RunningOutOfTimeLosesOpensTheOfferAgainAndAsksForAnInterstitial) {
-    Start({.sceneValues = {"MemoryGameController.partTime=5"}});
+    StartOnAPhoneWithoutVideos({.sceneValues = {"MemoryGameController.partTime=5"}});
     Wait(1.1);
     auto pairs = StartPlaying();
     TapPair(pairs[0]);
@@ -147,14 +147,14 @@ TEST_F(Unlocking, RunningOutOfTimeLosesOpensTheOfferAgainAndAsksForAnInterstitia
     EXPECT_FALSE(Shown("MiniGame"));
     EXPECT_TRUE(Shown("UnlockPanel"));
     EXPECT_EQ(app->LabelText("UnlockText"), "Win a one-minute memory game to unlock all parts!");
-    EXPECT_EQ(CountLogged("Interstitial requested"), 1);
+    EXPECT_EQ(InterstitialsShown(), 1);
     EXPECT_EQ(Settings().GetInt("unlocks-hair", 0), Hub().layersDictionary.Find("hair")->partsNum / 2);
 }
 
 // The time limit is tested before the board: the last pair, still turning when the time runs out, loses,
 // and the game ends once.
 TEST_F(Unlocking, TheLastPairRemovedWhenTheTimeRunsOutLoses) {
-    Start({.sceneValues = {"MemoryGameController.partTime=5"}});
+    StartOnAPhoneWithoutVideos({.sceneValues = {"MemoryGameController.partTime=5"}});
     Wait(1.1);
     auto pairs = StartPlaying();
     for (size_t pair = 0; pair + 1 < pairs.size(); ++pair)
@@ -175,11 +175,11 @@ TEST_F(Unlocking, TheLastPairRemovedWhenTheTimeRunsOutLoses) {
     EXPECT_FALSE(Shown("MiniGame"));
     EXPECT_TRUE(Shown("UnlockPanel"));
     EXPECT_TRUE(Shown("UnlockController"));
-    EXPECT_EQ(CountLogged("Interstitial requested"), 1) << "one result, one interstitial";
+    EXPECT_EQ(InterstitialsShown(), 1) << "one result, one interstitial";
 }
 
 TEST_F(Unlocking, HidingTheGameEndsItWithoutAResultAndTheNextGameStartsAfresh) {
-    Start({.sceneValues = {"MemoryGameController.partTime=5"}});
+    StartOnAPhoneWithoutVideos({.sceneValues = {"MemoryGameController.partTime=5"}});
     Wait(1.1);
     auto pairs = StartPlaying();
     Tap(CardName(pairs[0].first));
@@ -189,7 +189,7 @@ TEST_F(Unlocking, HidingTheGameEndsItWithoutAResultAndTheNextGameStartsAfresh) {
     EXPECT_FALSE(app->Engine().App().QuitRequested());
     Wait(7);
     EXPECT_FALSE(Shown("UnlockPanel")) << "no result: no new offer";
-    EXPECT_EQ(CountLogged("Interstitial requested"), 0);
+    EXPECT_EQ(InterstitialsShown(), 0);
 
     OpenGame();
     EXPECT_EQ(app->LabelText("Timer"), "5");
@@ -203,7 +203,7 @@ TEST_F(Unlocking, HidingTheGameEndsItWithoutAResultAndTheNextGameStartsAfresh) {
     EXPECT_FALSE(Shown("MiniGame"));
     Wait(6);
     EXPECT_FALSE(Shown("UnlockPanel"));
-    EXPECT_EQ(CountLogged("Interstitial requested"), 0);
+    EXPECT_EQ(InterstitialsShown(), 0);
     Run("key escape");
     EXPECT_TRUE(app->Engine().App().QuitRequested()) << "with the game gone, back leaves the bare editor";
 }
@@ -261,6 +261,35 @@ TEST_F(Unlocking, TheOfferAndTheBoardFitEveryScreenWithButtonsOfFortyEightDp) {
         bool landscape = screen.width > screen.height;
         EXPECT_EQ(columns.size(), landscape ? 6u : 4u) << what;
         EXPECT_EQ(rows.size(), landscape ? 2u : 3u) << what;
+    }
+}
+
+// On a phone the SDK's banner is drawn over the app, the offer and the game included: their windows and
+// every card keep above it, on every screen and after a turn of the screen, which brings a banner of
+// another height.
+TEST_F(Unlocking, TheOfferAndTheGameStayClearOfTheSdkBanner) {
+    const Screen onAPhone[] = {{1280, 720, 320, true},  {1920, 1080, 480, true},  {3120, 1440, 560, true},
+                               {1080, 1920, 480, true}, {2048, 1536, 264, false}, {800, 800, 160, false}};
+    for (const Screen& screen : onAPhone) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        StartOnAPhoneWithoutVideos({.width = screen.width, .height = screen.height, .dpi = screen.dpi});
+        Wait(6);
+        ASSERT_TRUE(Shown("TestBanner")) << "the SDK banner is online";
+        auto expectAboveTheBanner = [this](const std::string& name) {
+            engine::Rect rect = app->Find(name)->Transform().ScreenRect();
+            EXPECT_LE(rect.y + rect.height, app->Find("TestBanner")->Transform().ScreenRect().y + 0.5f) << name;
+        };
+        OpenOffer();
+        expectAboveTheBanner("UnlockWindow");
+        Tap("StartUnlockProcess");
+        expectAboveTheBanner("MiniGameWindow");
+        for (size_t card = 0; card < cardCount; ++card)
+            expectAboveTheBanner(CardName(card));
+
+        Run(screen.width > screen.height ? "resize 1080 1920\nwait 6" : "resize 1920 1080\nwait 6");
+        ASSERT_TRUE(Shown("TestBanner")) << "the new banner is online";
+        expectAboveTheBanner("MiniGameWindow");
+        expectAboveTheBanner(CardName(cardCount - 1));
     }
 }
 

@@ -242,3 +242,41 @@ TEST(MenuSlots, ASaveWithoutPreviewIsDatedInTheDevicesTimeZone) {
     EXPECT_EQ(slots.Child(0).GetComponentInChildren<engine::Label>(true)->Text(), "12/3/2026\n3:04:05 PM");
     EXPECT_EQ(clock.asked, std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written)));
 }
+
+// As Android: opening the menu when an interstitial has loaded shows it, hides the banner and opens the
+// panel 0.1 s later, and a second press meanwhile starts nothing; without one loaded the panel opens at
+// once; closing the menu shows the banner again.
+TEST(MenuAdvertising, ALoadedInterstitialOpensThePanelATenthOfASecondLaterAndASecondPressWaits) {
+    apptest::AppRun app([](launch::LaunchOptions& options) { options.platform = engine::PlatformKind::Android; });
+    auto& controller = *app.Find("Canvas")->GetComponent<saveload::MenuController>();
+    auto shown = [&app] {
+        auto lines = app.LogLines();
+        return std::count(lines.begin(), lines.end(), "ad shown interstitial");
+    };
+    app.Script().Wait(6); // the interstitial asked for at the start has loaded, and the SDK banner shows
+    ASSERT_NE(app.Find("TestBanner"), nullptr);
+
+    app.Script().TapObject("menuButton");
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(app.Find("TestBanner"), nullptr) << "the banner hides";
+    EXPECT_TRUE(controller.hasMenuClick);
+    controller.ClickMenuButton(); // the ad takes every tap: the second press as the button would make it
+    app.Script().Frames(5);
+    EXPECT_EQ(app.Find("menuPanel"), nullptr) << "not before 0.1 s";
+    app.Script().Wait(0.05);
+    EXPECT_NE(app.Find("menuPanel"), nullptr);
+    EXPECT_FALSE(controller.hasMenuClick);
+    app.Script().Wait(0.5);
+    EXPECT_NE(app.Find("menuPanel"), nullptr) << "the second press did not close it again";
+    EXPECT_EQ(shown(), 1);
+
+    std::istringstream lines("ads close\ntap-object menuButton\nframes 1\n");
+    std::ostringstream errors;
+    ASSERT_EQ(app.Script().Run(lines, "test", errors), 0) << errors.str();
+    EXPECT_EQ(app.Find("menuPanel"), nullptr);
+    EXPECT_NE(app.Find("TestBanner"), nullptr) << "back with the menu closed";
+    app.Script().TapObject("menuButton");
+    EXPECT_NE(app.Find("menuPanel"), nullptr) << "the next interstitial is still loading: the panel opens at once";
+    EXPECT_FALSE(controller.hasMenuClick);
+    EXPECT_EQ(shown(), 1);
+}

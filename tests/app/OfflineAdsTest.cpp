@@ -26,7 +26,8 @@ engine::Rect BannerRect(AppRun& app) { return app.Find("Offline banner")->Transf
 
 TEST(BuiltInBanners, ShowInTheStripWhenNoAddressIsSetAndOpenTheirStorePage) {
     AppRun app;
-    app.Script().Frames(1);
+    // The hub shows the banner in its first frame; the banner chooses its picture in the next.
+    app.Script().Frames(2);
 
     EXPECT_EQ(IdsInRotation(app), (std::vector<int>{1, 2, 3}));
     std::string shown = ShownBanner(app);
@@ -34,8 +35,9 @@ TEST(BuiltInBanners, ShowInTheStripWhenNoAddressIsSetAndOpenTheirStorePage) {
     engine::Rect strip = app.Find("BannerStrip")->Transform().ScreenRect();
     engine::Rect banner = BannerRect(app);
     EXPECT_FLOAT_EQ(banner.y, strip.y);
-    EXPECT_FLOAT_EQ(banner.height, 168);
-    EXPECT_NEAR(banner.width, 168 * 1280 / 200.0f, 0.5f) << "as wide as the picture at the strip's height";
+    EXPECT_FLOAT_EQ(banner.height, 165) << "the strip's height, the banner height of the screen";
+    EXPECT_FLOAT_EQ(strip.height, 165);
+    EXPECT_NEAR(banner.width, 165 * 1280 / 200.0f, 0.5f) << "as wide as the picture at the strip's height";
     EXPECT_NEAR(banner.x + banner.width / 2, 540, 0.5f) << "centred in portrait";
 
     app.Script().TapObject("Offline banner");
@@ -168,13 +170,15 @@ TEST(BannerSize, FollowsThePictureUpToTheStripsWidth) {
         int screenWidth;
         int screenHeight;
         float width;
+        float height;
         float x;
     };
+    // At 480 dpi the strip is 165 pixels high in portrait and 105 in landscape, at a canvas scale of 1.
     const Case cases[] = {
-        {"narrow, portrait", 400, 100, 1080, 1920, 672, 204},
-        {"wide, portrait", 2000, 100, 1080, 1920, 1080, 0},
-        {"narrow, landscape", 400, 100, 1920, 1080, 672, 0},
-        {"wide, landscape", 3000, 100, 1920, 1080, 1920, 0},
+        {"narrow, portrait", 400, 100, 1080, 1920, 660, 165, 210},
+        {"wide, portrait", 2000, 100, 1080, 1920, 1080, 165, 0},
+        {"narrow, landscape", 400, 100, 1920, 1080, 420, 105, 0},
+        {"wide, landscape", 3000, 100, 1920, 1080, 1920, 105, 0},
     };
     for (const Case& c : cases) {
         AppRun app([&](launch::LaunchOptions& options) {
@@ -184,10 +188,10 @@ TEST(BannerSize, FollowsThePictureUpToTheStripsWidth) {
             enginetest::WriteFileAtomically(ads::OfflineAds::Banner::PictureFile(options.dataFolder, 1),
                                             apptest::BannerPicture(c.pictureWidth, c.pictureHeight));
         });
-        app.Script().Frames(1);
+        app.Script().Frames(2);
         engine::Rect banner = BannerRect(app);
         EXPECT_NEAR(banner.width, c.width, 0.5f) << c.name;
-        EXPECT_NEAR(banner.height, 168, 0.5f) << c.name;
+        EXPECT_NEAR(banner.height, c.height, 0.5f) << c.name;
         EXPECT_NEAR(banner.x, c.x, 0.5f) << c.name;
         EXPECT_NEAR(banner.y + banner.height, c.screenHeight, 0.5f) << c.name;
     }
@@ -252,7 +256,7 @@ TEST(BannerPress, OpensTheAddressForThePlatformWhenItIsSafe) {
             banner["pcUrl"] = c.pcUrl;
             CacheBanners(options.dataFolder, 1, {banner});
         });
-        app.Script().Frames(1);
+        app.Script().Frames(2);
         app.Script().TapObject("Offline banner");
         auto lines = app.LogLines();
         EXPECT_TRUE(app.Logged(c.logged)) << c.logged;

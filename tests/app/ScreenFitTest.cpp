@@ -148,9 +148,9 @@ TEST(ScreenFit, EveryPanelStaysInsideEveryScreenWithAMargin) {
             engine::GameObject* window = FindWindow(s.app, panel.window);
             ASSERT_NE(window, nullptr);
             engine::Rect r = window->Transform().ScreenRect();
-            // The colour picker fills the editor's content area, which reaches the screen's sides; the
-            // panels keep the margin.
-            float m = std::string(panel.window) == "colorPicker" ? 0 : margin - 0.5f;
+            // The colour picker fills the editor's content area, which reaches the screen's sides (to
+            // within the rounding of the tab view's offsets); the panels keep the margin.
+            float m = std::string(panel.window) == "colorPicker" ? -0.5f : margin - 0.5f;
             EXPECT_GE(r.x, m);
             EXPECT_GE(r.y, m);
             EXPECT_LE(r.x + r.width, screen.width - m);

@@ -7,6 +7,7 @@
 
 #include "engine/automation/ScriptRunner.h"
 #include "model/AdRequestBuilder.h"
+#include "model/Layers.h"
 #include "platform/services/AdvertisingSdk.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,8 @@ protected:
             options.platform = platform;
             options.echoLog = false;
         });
+        // The editor's own ads stay off, so that the test user's are the only ones on the screen and in the log.
+        app->Find("Layers")->GetComponent<model::Layers>()->advertising = nullptr;
         // The app's own rewarded videos (the unlock offer's and the slot reward's) ask for their ads in
         // its first seconds; the tests' ads start once those are loaded.
         app->Script().Wait(appAdsSeconds);

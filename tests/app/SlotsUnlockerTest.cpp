@@ -19,12 +19,19 @@ const char* const ready = "Watch a video: +2 slots";
 
 class SlotReward : public Unlocking {
 protected:
+    // Opening the menu shows the editor's interstitial once one has loaded: the person closes it first.
     void OpenSlots() {
-        Run("tap-object menuButton\nwait 0.2\ntap-object savebutton\nwait 0.2");
+        Run("tap-object menuButton\nwait 0.2");
+        if (Shown("TestInterstitial"))
+            Run("tap-object CloseTestAd\nframes 1");
+        Run("tap-object savebutton\nwait 0.2");
         ASSERT_TRUE(Shown("saveLoadWindow"));
     }
     std::string Label() { return app->LabelText("MoreSlots"); }
-    bool Pressable() { return app->Find("MoreSlots")->GetComponent<engine::Button>()->Interactable(); }
+    bool Pressable() {
+        engine::GameObject* button = app->Find("MoreSlots");
+        return button && button->GetComponent<engine::Button>()->Interactable();
+    }
     std::time_t Clock() { return app->Engine().App().UtcNow(); }
     void WaitForClock(std::time_t moment) {
         while (Clock() < moment)

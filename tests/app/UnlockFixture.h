@@ -33,6 +33,8 @@ struct UnlockStart {
     int height = 1920;
     float dpi = 480;
     std::string language = "English";
+    // A region whose users are not asked for consent, unless a test says otherwise.
+    std::string region = "US";
 };
 
 // The app headless on the shipped catalogue, with a person who unlocks: opens the offer, plays the memory
@@ -54,8 +56,16 @@ protected:
             options.screenHeight = start.height;
             options.screenDpi = start.dpi;
             options.language = start.language;
+            options.region = start.region;
             options.echoLog = false;
         });
+    }
+    // As Android, where the editor's interstitials are shown once loaded, with no rewarded video to be
+    // had, so that the offer starts the game.
+    void StartOnAPhoneWithoutVideos(UnlockStart start = {}) {
+        start.platform = engine::PlatformKind::Android;
+        Start(start);
+        Run("ads fail rewarded");
     }
     void Run(const std::string& lines) {
         std::istringstream script(lines);
@@ -82,6 +92,7 @@ protected:
         auto lines = app->LogLines();
         return std::count(lines.begin(), lines.end(), line);
     }
+    long InterstitialsShown() const { return CountLogged("ad shown interstitial"); }
 
     // The offer as a person reaches it: the unlock button on the avatar, once it shows.
     void OpenOffer() {

@@ -114,6 +114,39 @@ TEST_F(Unlocking, AVideoClosedBeforeItsRewardOpensTheOfferAgainWithTheGame) {
     EXPECT_EQ(app->LabelText("UnlockText"), offerVideo) << "the next video has loaded";
 }
 
+// Where users are asked for consent, neither the offer nor the slot reward asks for a video before the
+// answer; both ask once it is given, and carry it. So does the offer that has hidden itself because
+// nothing is locked.
+TEST_F(Unlocking, TheVideosWaitForTheConsentAnswer) {
+    auto requestsSoFar = [this] {
+        auto lines = app->LogLines();
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& line) { return line.starts_with("ad request"); });
+    };
+    Start({.platform = android, .region = "DE"});
+    Wait(3);
+    ASSERT_TRUE(Shown("gdprno"));
+    EXPECT_EQ(requestsSoFar(), 0) << "nothing is asked for before the answer";
+    Tap("gdprno");
+    EXPECT_EQ(CountLogged("ad request rewarded npa=1"), 2);
+    EXPECT_EQ(CountLogged("ad request rewarded"), 0);
+    Wait(1.1);
+    OpenOffer();
+    EXPECT_EQ(app->LabelText("UnlockText"), offerVideo);
+
+    Hub().UnlockAll();
+    Settings().SetInt("NPA", -1);
+    app->Restart();
+    const long before = CountLogged("ad request rewarded npa=1");
+    Wait(2);
+    ASSERT_FALSE(Shown("UnlockController")) << "nothing is locked";
+    EXPECT_EQ(CountLogged("ad request rewarded npa=1"), before);
+    Tap("gdprno");
+    EXPECT_EQ(CountLogged("ad request rewarded npa=1"), before + 2);
+    Wait(1.1);
+    EXPECT_TRUE(Offer().rewardBasedVideo->IsLoaded());
+}
+
 TEST_F(Unlocking, EveryRewardedRequestCarriesTheStoredConsent) {
     struct Case {
         std::optional<int> npa;

@@ -140,7 +140,9 @@ TEST(UnlockScript, VideosUnlockEveryPartAndAddTwoSlotsWithTheCountdownShown) {
                             DumpLine(folder, "offer.json") +
                             "tap-object StartUnlockProcess\nwait 0.5\nads reward\nwait 0.2\nads close\nwait 0.5\n" +
                             DumpLine(folder, "unlocked.json") +
-                            "tap-object menuButton\nwait 0.3\ntap-object savebutton\nwait 0.3\n"
+                            // The menu opens behind the editor's interstitial, which the person closes.
+                            "tap-object menuButton\nwait 0.3\ntap-object CloseTestAd\nwait 0.1\n"
+                            "tap-object savebutton\nwait 0.3\n"
                             "tap-object MoreSlots\nwait 0.5\nads reward\nwait 0.2\nads close\nwait 1.5\n" +
                             DumpLine(folder, "slots.json"),
                         android)

@@ -13,7 +13,8 @@ ModalPanel ModalPanel::Build(GameObject& parent, const ModalPanelLook& look) {
     GameObject& shade = Widgets::FillingChild(parent, look.name);
     Widgets::AddImage(shade, nullptr, look.shade, CatchPresses::Yes);
     shade.SetActive(false);
-    GameObject& window = parent.GetEngine().CreateObject(look.windowName, &shade);
+    GameObject& room = look.roomName.empty() ? shade : Widgets::FillingChild(shade, look.roomName);
+    GameObject& window = parent.GetEngine().CreateObject(look.windowName, &room);
     window.Transform().SetAnchors(look.anchor, look.anchor);
     window.Transform().SetPivot(look.anchor);
     window.Transform().SetAnchoredPosition(look.position);

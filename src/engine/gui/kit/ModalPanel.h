@@ -23,6 +23,10 @@ struct ModalPanelLook {
     // The window's art, tinted `color`; null draws a plain rectangle of `color`.
     std::shared_ptr<Sprite> sprite{};
     Color color = Color::White();
+    // When not empty, the window sits in a child of the shade so named, which fills the shade until the
+    // owner narrows it (Room), so that the window keeps clear of part of the screen while the shade
+    // still covers all of it.
+    std::string roomName{};
 };
 
 // A button of a modal panel with a caption: its art, and its caption's look in a child named "Text".
@@ -47,6 +51,8 @@ public:
 
     GameObject& Shade() const { return *shade; }
     GameObject& Window() const { return *window; }
+    // What the window is placed and fitted in: its room, or the shade when it has none.
+    GameObject& Room() const { return *window->Parent(); }
 
     // A child of the window named `name` across its width, `sideMargin` units in from its sides and
     // `height` units high, its top `top` units below the window's top: the place of a title or a message.
