@@ -62,7 +62,7 @@ int Render(const std::vector<std::string>& arguments, const char* programPath) {
             return 0;
         }
         options.assetsFolder = FindAssets(options.assetsFolder, programPath);
-        return launch::RunRender(options, std::cerr);
+        launch::RunRender(options, std::cerr);
     } catch (const render::UsageError& e) {
         std::cerr << "avatar-maker render: " << e.what() << "\n";
         return 2;

@@ -4,12 +4,15 @@
 #include "launch/PlatformBackends.h"
 #include "render/RenderCommand.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
 #include <random>
 #include <string>
 
 namespace launch {
 
-int RunRender(const render::RenderOptions& options, std::ostream& errors) {
+void RunRender(const render::RenderOptions& options, std::ostream& errors) {
     PlatformBackends backends = CreateRenderBackends();
     engine::EngineOptions engineOptions;
     engineOptions.assetsFolder = options.assetsFolder;
@@ -20,7 +23,12 @@ int RunRender(const render::RenderOptions& options, std::ostream& errors) {
     engineOptions.seed = options.seed;
     engine::Engine engine(engineOptions, backends.ForEngine());
     engine.Log().SetEcho(false);
-    return render::RenderCommand::Run(options, engine, errors);
+    int status = render::RenderCommand::Run(options, engine, errors);
+    // The pictures are closed and the pool's threads have ended; only what is buffered for the terminal
+    // is left to go out.
+    errors.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 } // namespace launch
