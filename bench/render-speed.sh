@@ -19,7 +19,9 @@ command -v vips >/dev/null || missing+=(libvips-tools)
 /usr/bin/python3 -c 'import PIL' 2>/dev/null || missing+=(python3-pil)
 if ((${#missing[@]})); then
     echo "installing ${missing[*]}"
-    apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null
+    # A machine whose package lists were never read needs them first.
+    apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null 2>&1 ||
+        { apt-get update >/dev/null && apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null; }
 fi
 
 scratch="$(mktemp -d)"
