@@ -6,13 +6,16 @@
 # times and the ratios. Targets: the renderer at most 0.5x the wall time of vips; the batch at least
 # 0.8 x processors times faster than one job.
 #
-# Usage: bench/render-speed.sh [BUILD_DIR] [ROUNDS]    (defaults: build, 9)
+# Usage: bench/render-speed.sh [BUILD_DIR] [ROUNDS] [PROCESSORS]    (defaults: build, 9, all)
+# With PROCESSORS, the batch runs on that many processors (taskset), its one job on the first of them:
+# on a machine that others share, a few processors are more often free than all of them.
 # Needs the app and the bench programs built in BUILD_DIR; installs libvips-tools and python3-pil with
 # apt-get when they are missing.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 rounds="${2:-9}"
+processors="${3:-0}"
 
 missing=()
 command -v vips >/dev/null || missing+=(libvips-tools)
@@ -28,10 +31,10 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 "$build/bench/DefaultAvatarParts" >"$scratch/parts.txt"
 
-exec /usr/bin/python3 - "$build" "$scratch" "$rounds" <<'PYTHON'
+exec /usr/bin/python3 - "$build" "$scratch" "$rounds" "$processors" <<'PYTHON'
 import os, resource, statistics, subprocess, sys, time
 
-build, scratch, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
+build, scratch, rounds, processors = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
 binary = os.path.join(build, "src", "avatar-maker")
 assets = os.path.join(build, "assets")
 
@@ -89,34 +92,37 @@ for tool in ("vips", "pillow"):
           f"cpu {median('renderer', 1) / median(tool, 1):.2f}x")
 print("  target: renderer / vips wall at most 0.50x")
 
-cores = len(os.sched_getaffinity(0))
+available = sorted(os.sched_getaffinity(0))
+used = available[:processors] if processors > 0 else available
+cores = len(used)
+# The renderer makes one thread per processor it may run on.
+def on(cpus):
+    return ["taskset", "-c", ",".join(str(cpu) for cpu in cpus)]
 batch = {}
 for jobs in (1, 0, 1, 0, 1, 0):  # interleaved: one job, then one per processor
     folder = os.path.join(scratch, f"batch-{jobs}")
-    command = [binary, "render", "--random", "100", "--seed", "1", "-o", folder, "--size", "1024",
-               "--assets", assets]
-    if jobs:
-        command += ["--jobs", str(jobs)]
+    command = on(used[:1] if jobs else used) + [binary, "render", "--random", "100", "--seed", "1", "-o", folder,
+                                                "--size", "1024", "--assets", assets]
     batch.setdefault(jobs, []).append(run(command)[0])
     subprocess.run(["rm", "-rf", folder], check=True)
 one, every = statistics.median(batch[1]), statistics.median(batch[0])
 
 # What the machine gives to work that needs no coordination at all, in the same minutes: on a machine
-# that others use too, the batch cannot beat it.
-def checksums(count):
+# that others use too, the batch cannot beat it. Each sum is one process that only computes.
+def sums(count):
     start = time.perf_counter()
-    runs = [subprocess.Popen(["sh", "-c", "head -c 300000000 /dev/zero | sha256sum"], stdout=subprocess.DEVNULL)
-            for _ in range(count)]
+    cpus = used[:1] if count == 1 else used
+    runs = [subprocess.Popen(on(cpus) + ["/usr/bin/python3", "-c", "sum(range(40_000_000))"]) for _ in range(count)]
     for process in runs:
         process.wait()
     return time.perf_counter() - start
-alone = statistics.median(checksums(1) for _ in range(3))
-together = statistics.median(checksums(cores) for _ in range(3))
+alone = statistics.median(sums(1) for _ in range(3))
+together = statistics.median(sums(cores) for _ in range(3))
 machine = cores * alone / together
 
 print(f"batch of 100 random avatars: one job {one:.2f} s, {cores} jobs {every:.2f} s")
 print(f"  speed-up {one / every:.2f}x on {cores} processors = {one / every / cores:.2f} x processors "
       f"(target at least 0.80)")
-print(f"  {cores} independent checksums ran {machine:.2f}x faster than one after another now; the batch "
+print(f"  {cores} independent sums ran {machine:.2f}x faster than one after another now; the batch "
       f"reached {one / every / machine:.2f} of that")
 PYTHON
