@@ -1,7 +1,8 @@
 // The export sheet as a person uses it: it opens on the stored choice, keeps a new one only when the
 // export starts, and the pictures it makes: the default one byte for byte the file the export has always
 // written, a smaller one the full picture averaged down, one without the background transparent wherever
-// no part covers it, a JPEG on white. Its texts fit their boxes in every language.
+// no part covers it, a JPEG on white. Its rows read from the side where the language starts, and its texts
+// fit their boxes in every language.
 
 #include "ExportCatalogue.h"
 #include "TableLanguages.h"
@@ -204,6 +205,25 @@ TEST(ExportSheet, WithoutTheBackgroundOnlyThePartsCoverThePicture) {
     EXPECT_EQ(alphaAt(512, 512), 255) << "the face's middle";
     // The face's disc is about a sixth of the picture and the stars are small.
     EXPECT_GT(clear, with.rgba.size() / 4 * 3 / 4);
+}
+
+TEST(ExportSheet, ItsRowsReadFromTheSideWhereTheLanguageStarts) {
+    for (const char* language : {"English", "Arabic"}) {
+        SCOPED_TRACE(language);
+        const bool rightToLeft = std::string(language) == "Arabic";
+        apptest::AppRun app([&](launch::LaunchOptions& options) { options.language = language; });
+        app.Script().Frames(1);
+        OpenSheet(app);
+        auto x = [&](const char* name) { return app.Find(name)->Transform().ScreenRect().x; };
+        const std::pair<const char*, const char*> firstAndLast[] = {{"ExportSize256", "ExportSize2048"},
+                                                                    {"ExportBackgroundOn", "ExportBackgroundOff"},
+                                                                    {"ExportFormatPNG", "ExportFormatJPEG"},
+                                                                    {"CloseExportSheet", "StartExport"}};
+        for (const auto& [first, last] : firstAndLast)
+            EXPECT_EQ(x(first) > x(last), rightToLeft) << first << " and " << last;
+        auto* label = app.Find("exportsize")->GetComponentInChildren<engine::Label>();
+        EXPECT_EQ(label->Alignment(), rightToLeft ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft);
+    }
 }
 
 // Every text of the sheet fits its box at the smallest size its label shrinks to, in every language, on
