@@ -7,38 +7,24 @@
 //
 //     taskset -c 0 build/bench/ExportFrameBenchmark [benchmark options]
 
+#include "PacedFrames.h"
 #include "ShippedApp.h"
-#include "SummaryReporter.h"
 
 #include "export/TransparencyCapture.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using engine::InputEvent;
 
-constexpr auto kFrame = std::chrono::microseconds(16667);
 constexpr double kTargetMilliseconds = 1000.0 / 30;
-
-// The CPUs this process may run on, as the kernel lists them.
-std::string AllowedCpus() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("Cpus_allowed_list:", 0) == 0)
-            return line.substr(line.find_first_not_of(" \t", 18));
-    return "unknown";
-}
 
 engine::Vec2 CentreOf(engine::GameObject& object) {
     engine::Rect r = object.Transform().ScreenRect();
@@ -65,21 +51,15 @@ ExportRecord RunOneExport() {
     capture.progressChanged.AddListener([&](float x) { progress = x; });
 
     ExportRecord frames;
-    Clock::time_point next = Clock::now();
+    PacedFrames paced(engine);
     double longest = -1;
-    // Runs one frame, after `before` (the frame's input), and sleeps to the next frame's time.
     auto frame = [&](auto before) {
-        std::this_thread::sleep_until(next);
-        Clock::time_point start = Clock::now();
-        before();
-        engine.RunFrame();
-        double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        double ms = paced.Run(before);
         frames.milliseconds.push_back(ms);
         if (ms > longest) {
             longest = ms;
             frames.progressAtLongest = progress;
         }
-        next = start + kFrame;
     };
     auto nothing = [] {};
 
@@ -132,15 +112,11 @@ BENCHMARK(ExportLongestFrame)->Unit(benchmark::kSecond)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    std::printf("Running on CPUs %s\n", AllowedCpus().c_str());
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::optional<double> longest = reporter.Counter("ExportLongestFrame", "longest_frame_ms");
-    std::optional<double> progress = reporter.Counter("ExportLongestFrame", "progress_at_longest");
-    if (longest && progress)
-        std::printf("\nLongest frame during an export: %.1f ms, after progress %.2f (target <= %.1f ms: %s)\n",
-                    *longest, *progress, kTargetMilliseconds, *longest <= kTargetMilliseconds ? "met" : "missed");
-    benchmark::Shutdown();
-    return 0;
+    return RunFrameBenchmarks(argc, argv, [](const SummaryReporter& reporter) {
+        std::optional<double> longest = reporter.Counter("ExportLongestFrame", "longest_frame_ms");
+        std::optional<double> progress = reporter.Counter("ExportLongestFrame", "progress_at_longest");
+        if (longest && progress)
+            std::printf("\nLongest frame during an export: %.1f ms, after progress %.2f (target <= %.1f ms: %s)\n",
+                        *longest, *progress, kTargetMilliseconds, *longest <= kTargetMilliseconds ? "met" : "missed");
+    });
 }

@@ -23,7 +23,7 @@ public:
         options.headlessTiming = timing;
         options.assetsFolder = AVATAR_ASSETS_DIR;
         options.dataFolder = folder / "data";
-        options.galleryFolder = folder / "gallery";
+        options.galleryFolder = GalleryFolder();
         options.seed = 1;
         // A region whose users are not asked for consent, so that the editor starts bare.
         options.region = "US";
@@ -40,6 +40,8 @@ public:
     ShippedApp& operator=(const ShippedApp&) = delete;
 
     engine::Engine& Engine() { return session->Engine(); }
+    // The desktop gallery's folder, which the background's gallery cell lists.
+    std::filesystem::path GalleryFolder() const { return folder / "gallery"; }
     engine::ScriptRunner& Script() { return session->Script(); }
     model::Layers& Hub() { return *Engine().Scene().FindActive("Layers")->GetComponent<model::Layers>(); }
 

@@ -12,13 +12,17 @@ namespace scene {
 // of the palette's colour buttons with the RGB toggle at its end. Built for a panel of about 1000 x 700
 // canvas units (the editor's content area in portrait); in a wider landscape panel the right column
 // grows, and in a short, wide one (a tablet in portrait) the RGB rows move to a column of their own.
-// What a finger presses (the hex field, the toggle, the colour buttons) is at least 144 units, 48 dp on
-// a phone; in a narrow column the swatch gives the field room for its code.
-// BuildColorPicker puts it on the panel's root and sets its references.
+// What a finger presses (the hex field, the toggle, the colour buttons, the hue strip's place and each
+// RGB row) is at least 144 units, 48 dp on a phone. A phone's column is too short for the field above
+// three such rows, so there the rows take the whole column and the field moves to the bottom line,
+// between the colour buttons and the toggle, without the swatch. In a narrow column the swatch gives the field
+// room for its code. BuildColorPicker puts it on the panel's root and sets its references.
 class ColorPickerLayout : public engine::ComponentOf<ColorPickerLayout> {
 public:
     float padding = 24;
-    float hueWidth = 64;
+    // The hue slider's place, wider than the strip it draws, so that a finger finds it; the place's
+    // sides are the gaps to the square and the column.
+    float hueWidth = 144;
     float swatchSize = 144;      // also the hex field's height
     float minimumHexWidth = 240; // "#RRGGBB" in the field's bold text
     float toggleWidth = 180;
@@ -26,7 +30,7 @@ public:
     float minimumColumnWidth = 380;
     float minimumRowsWidth = 320; // for the RGB rows in a column of their own
     float minimumRowHeight = 72;
-    float maximumRowHeight = 110;
+    float touchRowHeight = 144; // what a row's slider needs to be pressed with ease, and its most
     // The hue slider's end inset: its strip spans the square's height, its hit area reaches this much
     // beyond both ends.
     float hueEndInset = 0;
@@ -48,6 +52,11 @@ protected:
     void OnFrame() override;
 
 private:
+    // Where the RGB rows go: below the field, in a column of their own, or filling the column while
+    // the field moves to the bottom line.
+    enum class RowsPlace { BelowField, OwnColumn, WholeColumn };
+    void PlaceBottomLine(engine::Vec2 size, float colorsY, float colorsHeight, bool withField);
+
     engine::Vec2 arrangedFor{-1, -1};
 };
 

@@ -23,6 +23,8 @@ using localization::DesktopStrings;
 
 constexpr float windowWidth = 920;
 constexpr float windowHeight = 1240;
+// On a landscape phone the list gets shorter, not smaller: it still shows two rows and scrolls.
+constexpr float smallestHeight = 640;
 constexpr float listInset = 40;
 constexpr float listTop = 184;
 constexpr float thumbnailSide = 120;
@@ -57,6 +59,7 @@ ui::GalleryList& BuildList(engine::Engine& engine, engine::GameObject& sceneRoot
                                                                      .shade = {0, 0, 0, 0.45f},
                                                                      .windowName = "GalleryWindow",
                                                                      .size = {windowWidth, windowHeight},
+                                                                     .minimumHeight = smallestHeight,
                                                                      .sprite = art.Get("panel"),
                                                                      .color = ui::Theme::IconBackground()});
     DesktopStrings strings(engine);

@@ -15,25 +15,41 @@ namespace ui {
 
 namespace {
 
-// The thumbnail of a picture file, or null when it is too large to read or no picture this app decodes:
-// its tile then stays blank.
-std::shared_ptr<engine::Sprite> ThumbnailOf(const std::filesystem::path& file) {
-    std::error_code error;
-    std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > engine::ImageCodec::kMaxDecodedBytes)
-        return nullptr;
-    std::optional<std::vector<uint8_t>> bytes = engine::ReadFileBytes(file);
-    if (!bytes)
-        return nullptr;
-    try {
-        engine::ImageCodec::Picture picture = engine::ImageCodec::DecodeThumbnail(*bytes, GalleryList::thumbnailSide);
-        auto texture = std::make_shared<engine::Texture>(picture.width, picture.height);
-        texture->SetBytes(picture.rgba);
-        texture->SetName(file.stem().string());
-        return engine::Sprite::OfWholeTexture(std::move(texture));
-    } catch (const engine::ImageError&) {
-        return nullptr;
+using engine::ImageCodec::Picture;
+
+// The thumbnail of a picture file, decoded on the worker thread; nothing once the list that asked for it
+// has closed. Throws, with the reason, when the file is too large to read or no picture this app decodes.
+class ThumbnailDecoding {
+public:
+    ThumbnailDecoding(std::filesystem::path file, std::shared_ptr<const std::atomic<bool>> dropped)
+        : file(std::move(file)), dropped(std::move(dropped)) {}
+
+    std::optional<Picture> operator()() const {
+        if (*dropped)
+            return std::nullopt;
+        std::error_code error;
+        std::uintmax_t size = std::filesystem::file_size(file, error);
+        if (error)
+            throw engine::ImageError("it cannot be read: " + error.message());
+        if (size > engine::ImageCodec::kMaxDecodedBytes)
+            throw engine::ImageError("the file is larger than " +
+                                     std::to_string(engine::ImageCodec::kMaxDecodedBytes / (1024 * 1024)) + " MB");
+        std::optional<std::vector<uint8_t>> bytes = engine::ReadFileBytes(file);
+        if (!bytes)
+            throw engine::ImageError("it cannot be read");
+        return engine::ImageCodec::DecodeThumbnail(*bytes, GalleryList::thumbnailSide);
     }
+
+private:
+    std::filesystem::path file;
+    std::shared_ptr<const std::atomic<bool>> dropped;
+};
+
+std::shared_ptr<engine::Sprite> SpriteOf(const Picture& picture, const std::filesystem::path& file) {
+    auto texture = std::make_shared<engine::Texture>(picture.width, picture.height);
+    texture->SetBytes(picture.rgba);
+    texture->SetName(file.stem().string());
+    return engine::Sprite::OfWholeTexture(std::move(texture));
 }
 
 } // namespace
@@ -66,21 +82,36 @@ void GalleryList::Show(const std::vector<std::filesystem::path>& pictures, const
         emptyMessage->SetText(pictures.empty() && noPicturesIn ? noPicturesIn(folder) : std::string());
     }
     Object().SetActive(true);
-    StartTask(LoadThumbnails(std::move(thumbnails)));
+    thumbnailsDropped = std::make_shared<std::atomic<bool>>(false);
+    StartTask(LoadThumbnails(std::move(thumbnails), thumbnailsDropped));
 }
 
-engine::Task GalleryList::LoadThumbnails(std::vector<Thumbnail> thumbnails) {
-    for (auto& [image, file] : thumbnails) {
+engine::Task GalleryList::LoadThumbnails(std::vector<Thumbnail> thumbnails,
+                                         std::shared_ptr<const std::atomic<bool>> dropped) {
+    // Every decode is queued at once, so that the worker goes from one to the next while frames pass.
+    std::vector<engine::BackgroundJob<std::optional<Picture>>> decodes;
+    decodes.reserve(thumbnails.size());
+    for (const auto& [image, file] : thumbnails)
+        decodes.push_back(GetEngine().Worker().Run(ThumbnailDecoding(file, dropped)));
+    for (size_t i = 0; i < thumbnails.size(); ++i) {
         co_await engine::NextFrame{};
-        if (image && !image->Object().IsDestroyed())
-            if (std::shared_ptr<engine::Sprite> sprite = ThumbnailOf(file)) {
-                image->SetSprite(std::move(sprite));
-                image->SetColor(engine::Color::White());
-            }
+        auto& [image, file] = thumbnails[i];
+        std::optional<Picture> picture;
+        try {
+            picture = co_await decodes[i];
+        } catch (const std::exception& failure) {
+            Log("The thumbnail of " + file.filename().string() + " cannot be shown: " + failure.what());
+        }
+        if (picture && image && !image->Object().IsDestroyed()) {
+            image->SetSprite(SpriteOf(*picture, file));
+            image->SetColor(engine::Color::White());
+        }
     }
 }
 
 void GalleryList::Finish(std::optional<std::filesystem::path> file) {
+    if (thumbnailsDropped)
+        *thumbnailsDropped = true;
     Object().SetActive(false);
     // The answer may open another list: it must find this one finished.
     Chosen answer = std::move(pending);

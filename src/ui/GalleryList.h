@@ -3,8 +3,10 @@
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,9 +24,12 @@ namespace ui {
 // The app's own list of the pictures in the Pictures folder, for a desktop without a file chooser: one
 // button per file, named "GalleryItem", with the picture's thumbnail (its child "Thumbnail") and its file
 // name, and a close button; a folder without pictures shows a message that names it instead. A press
-// hides the list and answers the pick once. The thumbnails decode one a frame after the list shows, so
-// that a long list of large photos never holds up a frame. The desktop gallery calls Show; the scene
-// builds the panel (this component's object) with its item template, message and close button.
+// hides the list and answers the pick once. The thumbnails decode on the engine's worker thread, in the
+// list's order, so that a long list of large photos never holds up a frame: each row shows a pale tile
+// until its thumbnail arrives (one a frame at most), and keeps it when the file is no picture it can
+// read, which the log says. Closing the list drops the decodes not yet done. The desktop gallery calls
+// Show; the scene builds the panel (this component's object) with its item template, message and close
+// button.
 class GalleryList : public engine::ComponentOf<GalleryList> {
 public:
     using Chosen = std::function<void(std::optional<std::filesystem::path>)>;
@@ -52,9 +57,11 @@ private:
     using Thumbnail = std::pair<engine::Image*, std::filesystem::path>;
 
     void Finish(std::optional<std::filesystem::path> file);
-    engine::Task LoadThumbnails(std::vector<Thumbnail> thumbnails);
+    engine::Task LoadThumbnails(std::vector<Thumbnail> thumbnails, std::shared_ptr<const std::atomic<bool>> dropped);
 
     Chosen pending;
+    // Set when the list closes: the worker then skips the thumbnails this showing asked for.
+    std::shared_ptr<std::atomic<bool>> thumbnailsDropped;
 };
 
 } // namespace ui

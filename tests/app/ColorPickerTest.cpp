@@ -88,14 +88,15 @@ const std::string& LabelText(const ColorPicker& picker, int channel) { return pi
 
 TEST(ColorPicker, IsBuiltWithItsNamedPartsAndTheRGBRowsListedForTheTabBar) {
     PickerScene scene;
-    const char* names[] = {"colorPicker", "SVSquare",        "SVHandle",     "HueSlider", "HueHandle",
-                           "Preview",     "HexField",        "RGB R",        "RGB G",     "RGB B",
-                           "ColorsView",  "colorsContainer", "hideRGBButton"};
+    const char* names[] = {"colorPicker", "SVSquare", "SVHandle", "HueSlider",  "HueHandle",       "HexField",
+                           "RGB R",       "RGB G",    "RGB B",    "ColorsView", "colorsContainer", "hideRGBButton"};
     for (const char* name : names)
         EXPECT_NE(scene.engine->Scene().FindActive(name), nullptr) << name;
     ColorPicker& picker = scene.picker;
     ASSERT_EQ(picker.rgbRows.size(), 3u);
     EXPECT_EQ(picker.rgbRows[1]->Name(), "RGB G");
+    EXPECT_EQ(picker.preview->Object().Parent()->Name(), "Preview")
+        << "the swatch's frame, which a short panel leaves out";
     EXPECT_EQ(picker.showRGBButton->Name(), "showRGBButton");
     EXPECT_FALSE(picker.showRGBButton->ActiveSelf()) << "the rows start shown, so only the hide button is";
     EXPECT_EQ(&picker.colorsContainer->Object(), scene.engine->Scene().FindActive("colorsContainer"));
@@ -123,13 +124,15 @@ TEST(ColorPicker, LaysItsPartsOutInsideThePanelWithoutOverlapInPortraitAndLandsc
         std::vector<std::pair<const char*, Rect>> parts = {
             {"square", square},
             {"hue", picker.hueSlider->Transform().ScreenRect()},
-            {"preview", picker.preview->Object().Parent()->Transform().ScreenRect()},
             {"hex", picker.hexField->Transform().ScreenRect()},
             {"toggle", picker.hideRGBButton->Transform().ScreenRect()},
             {"colors", picker.colorsContainer->Object().Parent()->Transform().ScreenRect()},
         };
         for (auto* row : picker.rgbRows)
             parts.push_back({row->Name().c_str(), row->Transform().ScreenRect()});
+        // A phone's short panel leaves the swatch out.
+        if (engine::GameObject& swatch = *picker.preview->Object().Parent(); swatch.ActiveInHierarchy())
+            parts.push_back({"preview", swatch.Transform().ScreenRect()});
         for (size_t i = 0; i < parts.size(); ++i) {
             const Rect& r = parts[i].second;
             EXPECT_TRUE(r.x >= panel.x && r.y >= panel.y && r.Max().x <= panel.Max().x + 0.01f &&
@@ -421,4 +424,39 @@ TEST(ColorPicker, HiddenRGBRowsFollowTheColourSoShowingThemNeedsNoRefresh) {
     EXPECT_FLOAT_EQ(scene.picker.rgbSliders[2]->Value(), 1);
     EXPECT_NEAR(scene.Centre(*scene.picker.rgbSliders[2]->handle).x,
                 PickerScene::At(scene.picker.rgbTracks[2]->Transform(), 1, 0.5f).x, 0.01f);
+}
+
+TEST(ColorPicker, ADragThatStartsBesideADrawnTrackButInsideItsSlidersPlaceMovesTheValue) {
+    // The phone's content area, where the place of each slider is a finger wide around a thinner track.
+    PickerScene scene({1080, 655});
+    ColorPicker& picker = scene.picker;
+    struct Slider {
+        std::string what;
+        ui::ColorSlider* slider;
+        engine::Image* track;
+    };
+    std::vector<Slider> sliders = {{"hue", picker.hueSlider, picker.hueTrack}};
+    for (int channel = 0; channel < 3; ++channel)
+        sliders.push_back({picker.rgbRows[channel]->Name(), picker.rgbSliders[channel], picker.rgbTracks[channel]});
+    for (const auto& [what, slider, trackImage] : sliders) {
+        SCOPED_TRACE(what);
+        bool horizontal = slider->direction == ui::ColorSlider::Direction::Horizontal;
+        Rect place = slider->Transform().ScreenRect();
+        EXPECT_GE(horizontal ? place.height : place.width, 144) << "a finger wide";
+        Rect track = trackImage->Transform().ScreenRect();
+        EXPECT_LT(horizontal ? track.height : track.width, 60) << "the track keeps its look";
+        for (float across : {0.03f, 0.97f}) {
+            picker.SetColor({0.5f, 0.25f, 0.25f, 1}, ColorPicker::Notify::No);
+            float before = slider->Value();
+            const engine::RectTransform& rect = slider->Transform();
+            Vec2 start = horizontal ? PickerScene::At(rect, 0.2f, across) : PickerScene::At(rect, across, 0.2f);
+            Vec2 end = horizontal ? PickerScene::At(rect, 0.8f, across) : PickerScene::At(rect, across, 0.8f);
+            scene.Press(start);
+            float pressed = slider->Value();
+            scene.Move(end);
+            scene.Release(end);
+            EXPECT_NE(pressed, before) << "the press at " << across << " across sets the value";
+            EXPECT_GT(slider->Value(), pressed) << "and the drag moves it";
+        }
+    }
 }

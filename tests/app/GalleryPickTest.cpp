@@ -9,6 +9,9 @@
 #include "engine/image/Texture.h"
 #include "engine/io/FileIO.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -155,37 +158,80 @@ TEST(GalleryList, WithoutAChooserThePicturesOfTheFolderAreListedAndOneIsPicked) 
     EXPECT_EQ(hub.layersDictionary.Find("background")->GetImage()->GetSprite()->GetTexture()->Name(), "forest");
 }
 
-TEST(GalleryList, ShowsEachPicturesThumbnailOneAFrameAndItsTitleInTheDevicesLanguage) {
+// The list on a folder of pictures, opened as the gallery cell opens it, in `language`.
+struct ListedFolder {
     enginetest::TemporaryFolder pictures;
-    WritePng(pictures.path / "beach.png", 640, 320);
-    WritePng(pictures.path / "forest.png", 30, 60);
-    enginetest::WriteFileAtomically(pictures.path / "broken.jpg", std::string("no picture"));
-    apptest::AppRun app([&](launch::LaunchOptions& options) {
-        options.galleryFolder = pictures.path;
-        options.language = "German";
-    });
-    app.Script().Frames(2);
-    auto& hub = *app.Find("Layers")->GetComponent<model::Layers>();
-    hub.ChangePart(0);
-    for (int frame = 0; frame < 5 && !app.Find("GalleryList"); ++frame)
-        app.Script().Frames(1);
+    std::unique_ptr<apptest::AppRun> app;
+
+    void Open(const std::string& language = "English") {
+        app = std::make_unique<apptest::AppRun>([&](launch::LaunchOptions& options) {
+            options.galleryFolder = pictures.path;
+            options.language = language;
+        });
+        app->Script().Frames(2);
+        app->Find("Layers")->GetComponent<model::Layers>()->ChangePart(0);
+        for (int frame = 0; frame < 5 && !app->Find("GalleryList"); ++frame)
+            app->Script().Frames(1);
+    }
+    std::shared_ptr<engine::Sprite> Thumbnail(size_t item) {
+        return app->Find("GalleryItem", item)->FindChild("Thumbnail")->GetComponent<engine::Image>()->GetSprite();
+    }
+};
+
+TEST(GalleryList, ShowsEachPicturesThumbnailOneAFrameAndItsTitleInTheDevicesLanguage) {
+    ListedFolder folder;
+    WritePng(folder.pictures.path / "beach.png", 640, 320);
+    WritePng(folder.pictures.path / "forest.png", 30, 60);
+    enginetest::WriteFileAtomically(folder.pictures.path / "broken.jpg", std::string("no picture"));
+    folder.Open("German");
+    apptest::AppRun& app = *folder.app;
     ASSERT_NE(app.Find("GalleryList"), nullptr);
     EXPECT_EQ(app.LabelText("GalleryTitle"), "Bild auswählen");
     EXPECT_EQ(app.Find("GalleryEmpty"), nullptr);
-    auto thumbnail = [&](size_t item) {
-        return app.Find("GalleryItem", item)->FindChild("Thumbnail")->GetComponent<engine::Image>()->GetSprite();
-    };
     EXPECT_EQ(app.LabelText("GalleryItem"), "beach.png");
-    EXPECT_FALSE(thumbnail(0)) << "no picture is decoded in the frame that shows the list";
+    EXPECT_FALSE(folder.Thumbnail(0)) << "no thumbnail shows in the frame that shows the list";
     app.Script().Frames(1);
-    ASSERT_TRUE(thumbnail(0));
-    EXPECT_FALSE(thumbnail(1)) << "one a frame";
-    EXPECT_EQ(thumbnail(0)->GetTexture()->Width(), 256);
-    EXPECT_EQ(thumbnail(0)->GetTexture()->Height(), 128);
+    ASSERT_TRUE(folder.Thumbnail(0));
+    EXPECT_FALSE(folder.Thumbnail(1)) << "one a frame";
+    EXPECT_EQ(folder.Thumbnail(0)->GetTexture()->Width(), 256);
+    EXPECT_EQ(folder.Thumbnail(0)->GetTexture()->Height(), 128);
     app.Script().Frames(2);
-    ASSERT_TRUE(thumbnail(2));
-    EXPECT_EQ(thumbnail(2)->GetTexture()->Width(), 30) << "a small picture keeps its size";
-    EXPECT_FALSE(thumbnail(1)) << "the broken file's tile stays blank";
+    ASSERT_TRUE(folder.Thumbnail(2));
+    EXPECT_EQ(folder.Thumbnail(2)->GetTexture()->Width(), 30) << "a small picture keeps its size";
+    EXPECT_FALSE(folder.Thumbnail(1)) << "the broken file's tile stays blank";
+    EXPECT_TRUE(
+        app.Logged("The thumbnail of broken.jpg cannot be shown: The data is neither a PNG nor a JPEG picture."));
+}
+
+TEST(GalleryList, ThumbnailsArriveInTheListsOrderAndClosingTheListDropsThoseNotShownYet) {
+    ListedFolder folder;
+    const std::vector<std::string> names = {"a", "b", "c", "d", "e", "f"};
+    for (size_t i = 0; i < names.size(); ++i)
+        WritePng(folder.pictures.path / (names[i] + ".png"), 400 + 100 * int(i), 300);
+    folder.Open();
+    ASSERT_NE(folder.app->Find("GalleryList"), nullptr);
+    folder.app->Script().Frames(2);
+    ASSERT_TRUE(folder.Thumbnail(1));
+    EXPECT_FALSE(folder.Thumbnail(2)) << "still the pale tile";
+    std::vector<engine::Image*> tiles;
+    for (size_t i = 0; i < names.size(); ++i)
+        tiles.push_back(folder.app->Find("GalleryItem", i)->FindChild("Thumbnail")->GetComponent<engine::Image>());
+    auto shown = [&] { return std::count_if(tiles.begin(), tiles.end(), [](auto* t) { return t->GetSprite(); }); };
+    folder.app->Script().TapObject("CloseGalleryList");
+    ASSERT_FALSE(folder.app->Find("GalleryList"));
+    long shownWhenClosed = shown();
+    EXPECT_LT(shownWhenClosed, long(names.size()));
+    folder.app->Script().Wait(1);
+    EXPECT_EQ(shown(), shownWhenClosed) << "nothing arrives after the list closed";
+
+    // A list shown again decodes afresh, every thumbnail in its row.
+    folder.app->Find("Layers")->GetComponent<model::Layers>()->ChangePart(0);
+    folder.app->Script().Frames(2 + names.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        ASSERT_TRUE(folder.Thumbnail(i)) << names[i];
+        EXPECT_EQ(folder.Thumbnail(i)->GetTexture()->Name(), names[i]);
+        EXPECT_EQ(folder.Thumbnail(i)->GetTexture()->Height(), std::lround(256.0 * 300 / (400 + 100 * int(i))));
+    }
 }
 
 TEST(GalleryList, AnEmptyFolderShowsWherePicturesAreLookedFor) {

@@ -1,6 +1,7 @@
 // Every panel and dialog on every screen the app is made for, phones and tablets in both orientations, a
 // landscape desktop window and a square one: each stays inside the screen with a margin. And on the
-// phones, everything a finger presses is at least 48 dp.
+// phones, held either way, everything a finger presses (a button, a field, a slider, a colour square) is
+// at least 48 dp.
 
 #include "AppTestKit.h"
 
@@ -186,7 +187,10 @@ TEST(ScreenFit, TheMenuTakesTwoColumnsOnALandscapePhoneSoThatItsRowsStay48Dp) {
 }
 
 TEST(ScreenFit, EverythingAFingerPressesOnAPhoneIsAtLeast48Dp) {
-    for (Screen screen : {Screen{1080, 1920, 480}, Screen{720, 1280, 320}}) {
+    const Screen phones[] = {
+        {1080, 1920, 480}, {720, 1280, 320}, {1440, 3120, 560}, {1920, 1080, 480}, {1280, 720, 320}, {3120, 1440, 560},
+    };
+    for (const Screen& screen : phones) {
         ScreenApp s(screen);
         std::vector<std::pair<std::string, std::function<void(ScreenApp&)>>> states = {{"the editor", {}}};
         for (const Panel& panel : Panels())
@@ -201,7 +205,10 @@ TEST(ScreenFit, EverythingAFingerPressesOnAPhoneIsAtLeast48Dp) {
             float dpi = scene["screen"]["dpi"];
             int pressable = 0;
             for (const auto& object : scene["objects"]) {
-                if (!object["active"] || !(object.contains("button") || object.contains("field")))
+                // A banner is as high as the advertising SDK's standard banner for the screen (35 dp on a
+                // landscape phone), which the app does not choose.
+                bool banner = std::string(object["path"]).rfind("Scene/Canvas/BannerStrip/", 0) == 0;
+                if (!object["active"] || !object.contains("presses") || banner)
                     continue;
                 ++pressable;
                 float side = std::min(float(object["rect"][2]), float(object["rect"][3]));

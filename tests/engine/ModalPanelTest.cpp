@@ -156,6 +156,38 @@ TEST(ModalPanel, AWindowTooLargeForTheScreenScalesDownAboutItsAnchorToKeepItsMar
     }
 }
 
+TEST(ModalPanel, AWindowWhoseContentGivesWayGetsShorterBeforeItScales) {
+    struct Case {
+        const char* what;
+        Vec2 anchor, position;
+        float height, minimumHeight;
+        float shownHeight, scale;
+    };
+    // The screen less its margins is 1872 units tall; a sheet lifted 100 off the bottom has 1796 above it.
+    const Case cases[] = {
+        {"a window that fits keeps its height", {0.5f, 0.5f}, {}, 1200, 600, 1200, 1},
+        {"a window too tall gets shorter", {0.5f, 0.5f}, {}, 2400, 600, 1872, 1},
+        {"a sheet gets shorter above its anchor", {0.5f, 0}, {0, 100}, 2400, 600, 1796, 1},
+        {"below its least height it scales", {0.5f, 0.5f}, {}, 2400, 2000, 2000, 1872.0f / 2000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enginetest::CanvasScene scene;
+        ModalPanel panel = ModalPanel::Build(scene.canvas, {.name = "Panel",
+                                                            .size = {800, c.height},
+                                                            .anchor = c.anchor,
+                                                            .position = c.position,
+                                                            .minimumHeight = c.minimumHeight});
+        panel.Shade().SetActive(true);
+        scene.engine.Frames(1);
+        EXPECT_FLOAT_EQ(panel.Window().Transform().GetRect().height, c.shownHeight);
+        EXPECT_NEAR(panel.Window().Transform().LocalScale().x, c.scale, 1e-5f);
+        Rect window = panel.Window().Transform().ScreenRect();
+        EXPECT_GE(window.y, 24 - 0.01f);
+        EXPECT_LE(window.y + window.height, 1920 - 24 + 0.01f);
+    }
+}
+
 TEST(ModalPanel, TheBackKeyHidesAPanelThatClosesOnBackOrRunsItsOwnClose) {
     PanelScene s;
     s.panel.CloseOnBack();

@@ -5,12 +5,23 @@
 #include "engine/gui/Image.h"
 #include "engine/gui/InputField.h"
 #include "engine/gui/Label.h"
+#include "engine/gui/PressCatcher.h"
 
 #include <nlohmann/json.hpp>
 
 namespace engine {
 
 namespace {
+
+// Whether a finger pressing the object does something with it: a component of its own takes presses.
+// A press catcher only stops presses from reaching what is behind a window, so it does not count.
+bool TakesPresses(const GameObject& object) {
+    for (const auto& component : object.Components())
+        if (component->IsActiveAndEnabled() && dynamic_cast<const PressHandler*>(component.get()) &&
+            !dynamic_cast<const PressCatcher*>(component.get()))
+            return true;
+    return false;
+}
 
 nlohmann::json Describe(GameObject& object) {
     nlohmann::json entry;
@@ -33,6 +44,8 @@ nlohmann::json Describe(GameObject& object) {
         entry["button"] = {{"interactable", button->Interactable()}};
     if (auto* field = object.GetComponent<InputField>())
         entry["field"] = {{"text", field->Text()}, {"focused", field->IsFocused()}};
+    if (TakesPresses(object))
+        entry["presses"] = true;
     return entry;
 }
 

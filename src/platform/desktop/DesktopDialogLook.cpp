@@ -3,12 +3,13 @@
 namespace platform {
 
 engine::ModalPanel DesktopDialogLook::Panel(engine::GameObject& canvas, const std::string& name, engine::Vec2 anchor,
-                                            engine::Vec2 position, engine::Vec2 size) {
+                                            engine::Vec2 position, engine::Vec2 size, float minimumHeight) {
     return engine::ModalPanel::Build(canvas, {.name = name,
                                               .shade = {0, 0, 0, 0.55f},
                                               .size = size,
                                               .anchor = anchor,
                                               .position = position,
+                                              .minimumHeight = minimumHeight,
                                               .color = panelColor});
 }
 

@@ -17,9 +17,10 @@ public:
     static constexpr float buttonHeight = 144;
 
     // A dialog's hidden modal panel: the shade `name` over the whole of `canvas`, dimming it, and a window
-    // "Panel" of `size` canvas units at `anchor`, `position` units away from it.
+    // "Panel" of `size` canvas units at `anchor`, `position` units away from it, which may get shorter
+    // down to `minimumHeight` before it scales to fit the screen (ModalPanelLook).
     static engine::ModalPanel Panel(engine::GameObject& canvas, const std::string& name, engine::Vec2 anchor,
-                                    engine::Vec2 position, engine::Vec2 size);
+                                    engine::Vec2 position, engine::Vec2 size, float minimumHeight = 0);
     // A dialog's title and its other texts, of `fontSize`, centred and wrapped.
     static engine::TextStyle Title(float fontSize);
     static engine::TextStyle Text(float fontSize);

@@ -17,7 +17,13 @@ namespace {
 
 using engine::Vec2;
 
+constexpr float fullHeight = 1420;
+constexpr float pictureTop = 130;
 constexpr float pictureSide = 640;
+// A landscape phone leaves about 1030 units: the picture shrinks to about 250 there.
+constexpr float smallestPicture = 200;
+constexpr float textBottom = 320;
+constexpr float textHeight = 300;
 constexpr float buttonWidth = 290;
 constexpr float buttonStep = 320;
 
@@ -29,20 +35,26 @@ bool IsUnreserved(unsigned char c) {
 } // namespace
 
 DesktopShareSheet& DesktopShareSheet::Create(engine::Engine& engine, engine::GameObject& canvas, const Words& words) {
-    // A sheet along the bottom, lifted by the margin that keeps every panel inside the screen.
-    engine::ModalPanel modal = DesktopDialogLook::Panel(canvas, "ShareSheet", {0.5f, 0}, {0, 24}, {1000, 1420});
+    // A sheet along the bottom, lifted by the margin that keeps every panel inside the screen. On a
+    // short screen the picture gives way first, so that the buttons keep a finger's size.
+    engine::ModalPanel modal = DesktopDialogLook::Panel(canvas, "ShareSheet", {0.5f, 0}, {0, 24}, {1000, fullHeight},
+                                                        fullHeight - pictureSide + smallestPicture);
     auto& sheet = modal.Shade().AddComponent<DesktopShareSheet>();
     modal.CloseOnBack([&sheet] { sheet.Close(); });
     modal.AddText("Title", words.title, DesktopDialogLook::Title(52), 30, 80);
+    // The text sits on the buttons, the picture fills what is left below the title.
+    sheet.text = &modal.AddText("SharedText", "", DesktopDialogLook::Text(42), 0, textHeight);
+    engine::RectTransform& textBand = sheet.text->Object().Transform();
+    textBand.SetAnchors({0, 0}, {1, 0});
+    textBand.SetPivot({0.5f, 0});
+    textBand.SetAnchoredPosition({0, textBottom});
     engine::GameObject& frame = engine.CreateObject("SharedPicture", &modal.Window());
-    frame.Transform().SetAnchors({0.5f, 1}, {0.5f, 1});
-    frame.Transform().SetPivot({0.5f, 1});
-    frame.Transform().SetSizeDelta({pictureSide, pictureSide});
-    frame.Transform().SetAnchoredPosition({0, -130});
+    frame.Transform().SetAnchors({0.5f, 0}, {0.5f, 1});
+    frame.Transform().SetOffsetMin({-pictureSide / 2, textBottom + textHeight + 30});
+    frame.Transform().SetOffsetMax({pictureSide / 2, -pictureTop});
     sheet.picture = &frame.AddComponent<engine::Image>();
     sheet.picture->SetPreserveAspect(true);
     sheet.picture->SetRaycastTarget(false);
-    sheet.text = &modal.AddText("SharedText", "", DesktopDialogLook::Text(42), 800, 300);
     // The first choice leads: on the left, or on the right when the words read from right to left.
     float lead = words.rightToLeft ? 1.0f : -1.0f;
     engine::ButtonLook button = DesktopDialogLook::Button();

@@ -19,7 +19,10 @@ ModalPanel ModalPanel::Build(GameObject& parent, const ModalPanelLook& look) {
     window.Transform().SetPivot(look.anchor);
     window.Transform().SetAnchoredPosition(look.position);
     window.Transform().SetSizeDelta(look.size);
-    window.AddComponent<FitInParent>().margin = look.margin;
+    auto& fit = window.AddComponent<FitInParent>();
+    fit.margin = look.margin;
+    fit.minimumHeight = look.minimumHeight;
+    fit.fullHeight = look.size.y;
     Widgets::AddImage(window, look.sprite, look.color, CatchPresses::Yes);
     // Presses on the window's own background stop there, even when the shade is a button.
     window.AddComponent<PressCatcher>();

@@ -20,6 +20,9 @@ struct ModalPanelLook {
     // The window scales down, keeping its aspect, to stay this many units inside every edge of the
     // parent (on a small or landscape screen); its pivot must lie inside that margin.
     float margin = 24;
+    // A window whose content gives way (a list that scrolls, a picture that shrinks) gets shorter
+    // first, down to this height, before it scales; 0 keeps its height.
+    float minimumHeight = 0;
     // The window's art, tinted `color`; null draws a plain rectangle of `color`.
     std::shared_ptr<Sprite> sprite{};
     Color color = Color::White();
