@@ -26,13 +26,28 @@ constexpr float innerWidth = windowWidth - 2 * margin;
 constexpr float titleTop = 40;
 constexpr float titleHeight = 96;
 constexpr float rowLabelHeight = 56;
-// 150 units is at least 48 dp on every phone screen.
+// 150 units is at least 48 dp on every phone screen, as long as the window need not shrink: it is low
+// enough for a landscape phone.
 constexpr float buttonHeight = 150;
 constexpr float buttonGap = 16;
+constexpr float groupGap = 48;
 constexpr float rowGap = 24;
 constexpr float rowHeight = rowLabelHeight + 8 + buttonHeight;
 constexpr float firstRowTop = titleTop + titleHeight + 16;
+constexpr float secondRowTop = firstRowTop + rowHeight + rowGap;
+constexpr float halfWidth = (innerWidth - groupGap) / 2;
+constexpr float noteTop = secondRowTop + rowHeight + 8;
 constexpr float noteHeight = 100;
+constexpr float actionsTop = noteTop + noteHeight + rowGap;
+constexpr float windowHeight = actionsTop + buttonHeight + margin;
+
+// Where a group of side-by-side buttons sits: its top below the window's top, and the stretch of the
+// window's inner width that it takes, counted from the side where the language starts.
+struct Stretch {
+    float top;
+    float start;
+    float width;
+};
 
 struct OptionText {
     std::string name;
@@ -42,10 +57,12 @@ struct OptionText {
     std::string key;
 };
 
+// A row of the sheet: its label above its options; the background and the file type share a line.
 struct RowText {
     Row row;
     std::string key;
     std::string text;
+    Stretch place;
     std::vector<OptionText> options;
 };
 
@@ -54,6 +71,7 @@ const std::vector<RowText>& Rows() {
         {Row::Size,
          "exportsize",
          "Size in pixels",
+         {firstRowTop, 0, innerWidth},
          {{"ExportSize256", 256, "256", ""},
           {"ExportSize512", 512, "512", ""},
           {"ExportSize1024", 1024, "1024", ""},
@@ -61,30 +79,27 @@ const std::vector<RowText>& Rows() {
         {Row::Background,
          "exportbackground",
          "Background",
+         {secondRowTop, 0, halfWidth},
          {{"ExportBackgroundOn", 1, "On", "exporton"}, {"ExportBackgroundOff", 0, "Off", "exportoff"}}},
         {Row::Format,
          "exportformat",
          "File type",
+         {secondRowTop, halfWidth + groupGap, halfWidth},
          {{"ExportFormatPNG", 0, "PNG", ""}, {"ExportFormatJPEG", 1, "JPEG", ""}}},
     };
     return rows;
 }
 
-constexpr float RowTop(size_t k) { return firstRowTop + float(k) * (rowHeight + rowGap); }
-constexpr float noteTop = firstRowTop + 3 * (rowHeight + rowGap) - 8;
-constexpr float actionsTop = noteTop + noteHeight + rowGap;
-constexpr float windowHeight = actionsTop + buttonHeight + margin;
-
-// The centre of the k-th of `count` buttons side by side across the window, `top` units below its top,
-// counted from the window's bottom centre as ModalPanel places buttons; a row reads from its start side.
-engine::Vec2 ButtonCentre(size_t k, size_t count, float top, bool rightToLeft) {
-    const float width = (innerWidth - float(count - 1) * buttonGap) / float(count);
-    float x = -innerWidth / 2 + width / 2 + float(k) * (width + buttonGap);
-    return {rightToLeft ? -x : x, windowHeight - top - buttonHeight / 2};
+engine::Vec2 ButtonSize(size_t count, const Stretch& place) {
+    return {(place.width - float(count - 1) * buttonGap) / float(count), buttonHeight};
 }
 
-engine::Vec2 ButtonSize(size_t count) {
-    return {(innerWidth - float(count - 1) * buttonGap) / float(count), buttonHeight};
+// The centre of the k-th of `count` buttons side by side in `place`, counted from the window's bottom
+// centre as ModalPanel places buttons; a row reads from its start side.
+engine::Vec2 ButtonCentre(size_t k, size_t count, const Stretch& place, bool rightToLeft) {
+    const float width = ButtonSize(count, place).x;
+    float x = -innerWidth / 2 + place.start + width / 2 + float(k) * (width + buttonGap);
+    return {rightToLeft ? -x : x, windowHeight - place.top - buttonHeight / 2};
 }
 
 engine::Button& AddButton(const engine::ModalPanel& modal, GameObject& canvas, const OptionText& text,
@@ -103,19 +118,20 @@ void AddRows(const engine::ModalPanel& modal, GameObject& canvas, const engine::
     engine::TextStyle rowLabel = SceneText::Style(40);
     rowLabel.alignment = rightToLeft ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft;
     rowLabel.wrap = false;
-    const std::vector<RowText>& rows = Rows();
-    for (size_t k = 0; k < rows.size(); ++k) {
-        const RowText& row = rows[k];
-        engine::Label& label = modal.AddText(row.key, row.text, rowLabel, RowTop(k), rowLabelHeight, margin);
+    for (const RowText& row : Rows()) {
+        engine::Label& label = modal.AddText(row.key, row.text, rowLabel, row.place.top, rowLabelHeight, margin);
+        const float labelStart = rightToLeft ? innerWidth - row.place.start - row.place.width : row.place.start;
+        engine::Widgets::PlaceTopLeft(&label.Object().Transform(), margin + labelStart, row.place.top, row.place.width,
+                                      rowLabelHeight);
         SceneText::Localise(canvas, label.Object());
-        const float buttonsTop = RowTop(k) + rowLabelHeight + 8;
-        for (size_t i = 0; i < row.options.size(); ++i) {
+        const Stretch buttons{row.place.top + rowLabelHeight + 8, row.place.start, row.place.width};
+        const size_t count = row.options.size();
+        for (size_t i = 0; i < count; ++i) {
             const OptionText& option = row.options[i];
             ExportSheet* target = &sheet;
-            engine::Button& button =
-                AddButton(modal, canvas, option, look, ButtonCentre(i, row.options.size(), buttonsTop, rightToLeft),
-                          ButtonSize(row.options.size()),
-                          [target, row = row.row, value = option.value] { target->Choose(row, value); });
+            engine::Button& button = AddButton(
+                modal, canvas, option, look, ButtonCentre(i, count, buttons, rightToLeft), ButtonSize(count, buttons),
+                [target, row = row.row, value = option.value] { target->Choose(row, value); });
             sheet.options.push_back({row.row, option.value, button.Object().GetComponent<engine::Image>()});
         }
     }
@@ -124,12 +140,13 @@ void AddRows(const engine::ModalPanel& modal, GameObject& canvas, const engine::
 void AddActions(const engine::ModalPanel& modal, GameObject& canvas, const engine::ButtonLook& look, ExportSheet& sheet,
                 bool rightToLeft) {
     ExportSheet* target = &sheet;
+    const Stretch actions{actionsTop, 0, innerWidth};
     engine::ButtonLook start = look;
     start.color = sheet.chosenColor;
     AddButton(modal, canvas, {"CloseExportSheet", 0, "Cancel", "cancelbutton"}, look,
-              ButtonCentre(0, 2, actionsTop, rightToLeft), ButtonSize(2), [target] { target->Close(); });
-    AddButton(modal, canvas, {"StartExport", 0, "Save", "exportsave"}, start,
-              ButtonCentre(1, 2, actionsTop, rightToLeft), ButtonSize(2), [target] { target->StartExport(); });
+              ButtonCentre(0, 2, actions, rightToLeft), ButtonSize(2, actions), [target] { target->Close(); });
+    AddButton(modal, canvas, {"StartExport", 0, "Save", "exportsave"}, start, ButtonCentre(1, 2, actions, rightToLeft),
+              ButtonSize(2, actions), [target] { target->StartExport(); });
 }
 
 } // namespace
