@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/backend/Display.h"
+#include "engine/backend/FileSystem.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/EventSystem.h"
 #include "engine/gui/LayoutGroup.h"
@@ -10,11 +11,17 @@ namespace engine {
 
 Engine::Engine(EngineOptions options, EngineBackends backends)
     : display(backends.display), text(backends.text), files(backends.files), network(backends.network),
-      web(backends.web), screen(display, files), application(options.facts, backends.system, backends.localClock, log),
-      random(options.seed), resources(options.assetsFolder), settings(options.facts.dataFolder, files),
+      web(backends.web), log(options.logFile, options.echoLog), screen(display, files),
+      application(options.facts, backends.system, backends.localClock, log), random(options.seed),
+      resources(options.assetsFolder, &log), settings(options.facts.dataFolder, files, log),
       tasks([this](const std::string& line) { log.Write(line); }),
       deliveries([this](const std::string& line) { log.Write(line); }),
-      scene(std::make_unique<SceneGraph>(*this, log, tasks)), events(std::make_unique<EventSystem>(*this)) {}
+      scene(std::make_unique<SceneGraph>(*this, log, tasks)), events(std::make_unique<EventSystem>(*this)) {
+    // A save cut short by a crash leaves its temporary file behind, which nothing would ever remove.
+    if (!options.facts.dataFolder.empty())
+        for (const std::filesystem::path& leftover : files.RemoveUnfinishedWrites(options.facts.dataFolder))
+            log.Write("Removed " + leftover.string() + ", which an interrupted save left behind");
+}
 
 Engine::~Engine() { Shutdown(); }
 
@@ -104,20 +111,14 @@ void Engine::RunFrame() {
     SaveSettings();
 }
 
-void Engine::SaveSettings() {
-    try {
-        settings.Save();
-    } catch (const std::exception& e) {
-        log.Write(e.what());
-    }
-}
+void Engine::SaveSettings() { settings.SaveChanges(time.Now()); }
 
 void Engine::Shutdown() {
     if (shutDown)
         return;
     shutDown = true;
     scene->DestroyAll();
-    SaveSettings();
+    settings.SaveChangesAtExit();
 }
 
 } // namespace engine

@@ -37,6 +37,10 @@ struct EngineOptions {
     std::filesystem::path assetsFolder;
     ApplicationFacts facts;
     uint32_t seed = 1;
+    // The debug log's file (none when empty) and whether it echoes to standard output, set before the
+    // engine reads anything, so that what the start-up reports reaches them.
+    std::string logFile;
+    bool echoLog = true;
 };
 
 // The platform's implementations of the interfaces in engine/backend that an engine runs on. Whoever

@@ -33,6 +33,8 @@ engine::EngineOptions EngineOptionsFor(const LaunchOptions& options, engine::Sys
     // Headless runs are tests and scripts: addresses are logged, never opened in a browser.
     facts.openUrls = !options.headless;
     engineOptions.seed = options.seed ? *options.seed : std::random_device{}();
+    engineOptions.logFile = options.logFile;
+    engineOptions.echoLog = options.echoLog;
     return engineOptions;
 }
 
@@ -69,10 +71,7 @@ void RunAdsLine(platform::SimulatedAdvertisingSdk& ads, const engine::ScriptRunn
 AppSession::AppSession(const LaunchOptions& options) {
     backends = CreatePlatformBackends(options);
     engine = std::make_unique<engine::Engine>(EngineOptionsFor(options, *backends.system), backends.ForEngine());
-    engine->Log().SetEcho(options.echoLog);
     printFrameStats = options.frameStats;
-    if (!options.logFile.empty())
-        engine->Log().SetFile(options.logFile);
     script = std::make_unique<engine::ScriptRunner>(*engine);
     AddGalleryCommands();
     AddAdsCommands();

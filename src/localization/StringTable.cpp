@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 
@@ -12,23 +13,32 @@ namespace localization {
 
 namespace {
 
+// Calls `visit` on every node below `node`, in document order. pugixml walks the tree without
+// recursion, so that a deeply nested table cannot exhaust the stack.
+void ForEachDescendant(const pugi::xml_node& node, const std::function<void(const pugi::xml_node&)>& visit) {
+    struct Walker : pugi::xml_tree_walker {
+        explicit Walker(const std::function<void(const pugi::xml_node&)>& visit) : visit(visit) {}
+        bool for_each(pugi::xml_node& descendant) override {
+            visit(descendant);
+            return true;
+        }
+        const std::function<void(const pugi::xml_node&)>& visit;
+    } walker(visit);
+    pugi::xml_node(node).traverse(walker);
+}
+
 void AppendInnerText(const pugi::xml_node& node, std::string& out) {
-    for (const pugi::xml_node& child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            out += child.value();
-        else if (child.type() == pugi::node_element)
-            AppendInnerText(child, out);
-    }
+    ForEachDescendant(node, [&](const pugi::xml_node& descendant) {
+        if (descendant.type() == pugi::node_pcdata || descendant.type() == pugi::node_cdata)
+            out += descendant.value();
+    });
 }
 
 void CollectEntries(const pugi::xml_node& parent, std::vector<pugi::xml_node>& out) {
-    for (const pugi::xml_node& child : parent.children()) {
-        if (child.type() != pugi::node_element)
-            continue;
-        if (std::string_view(child.name()) == "string")
-            out.push_back(child);
-        CollectEntries(child, out);
-    }
+    ForEachDescendant(parent, [&](const pugi::xml_node& descendant) {
+        if (descendant.type() == pugi::node_element && std::string_view(descendant.name()) == "string")
+            out.push_back(descendant);
+    });
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <exception>
 #include <map>
+#include <utility>
 
 namespace model {
 
@@ -63,12 +64,17 @@ void AvatarCapture::Apply(Layers& layers, const storage::AvatarState& avatar) {
         Layer* layer = layers.layersDictionary.Find(entry.title);
         if (!layer)
             continue;
+        // The parts between two gallery pictures go to the layer at once, which keeps a long list cheap.
+        std::vector<int> presses;
         for (int part : entry.parts) {
-            if (entry.title != backgroundTitle || part != Layer::customImageMarker)
-                layer->SetPart(part);
-            else if (avatar.galleryBackground)
+            if (entry.title != backgroundTitle || part != Layer::customImageMarker) {
+                presses.push_back(part);
+            } else if (avatar.galleryBackground) {
+                layer->SetParts(std::exchange(presses, {}));
                 layer->SetCustomImage(avatar.galleryBackground);
+            }
         }
+        layer->SetParts(presses);
     }
     for (const auto& colors : {&avatar.colors, &avatar.unsavedColors})
         for (const auto& [tag, color] : *colors)

@@ -16,8 +16,9 @@ public:
     // avatar file's tag order, and likewise those of tags that only the other leaf layers hold; and the
     // background's gallery picture when it shows one.
     static storage::AvatarState Capture(const Layers& layers);
-    // Applies each entry's parts to the layer of that title in order (Layer::SetPart; on the background
-    // the custom-image marker shows the state's picture instead, and is skipped without one), skipping
+    // Applies each entry's parts to the layer of that title in order (as Layer::SetPart would, at the cost
+    // of the end selection only: Layer::SetParts; on the background the custom-image marker shows the
+    // state's picture instead, and is skipped without one), skipping
     // titles the hub does not have; then the colours in order (Layers::changeColor), the unsaved ones
     // last. Throws at the first step that fails; what was applied before stays.
     static void Apply(Layers& layers, const storage::AvatarState& avatar);

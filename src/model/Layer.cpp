@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <stdexcept>
 
 namespace model {
@@ -18,30 +19,83 @@ Layer::Layer(std::string _title, int _z, std::string _tag, bool _multiselect, bo
     Colors[tag] = Color::White();
 }
 
-void Layer::SetPart(int num) {
+Layer::Press Layer::Select(std::vector<int>& selection, int num) const {
+    auto selected = std::find(selection.begin(), selection.end(), num);
     if (nullable) {
-        if (IsSelected(num)) {
-            std::erase(currentParts, num);
-            OnRemove(num);
-            return;
+        if (selected != selection.end()) {
+            selection.erase(selected);
+            return {Press::Removed};
         }
         if (multiselect) {
-            if (num < 0 || currentParts.size() > 3)
-                return;
-            currentParts.push_back(num);
-            OnAdd(num);
-            return;
+            if (num < 0 || selection.size() > 3)
+                return {Press::Ignored};
+            selection.push_back(num);
+            return {Press::Added};
         }
     }
     if (num < 0)
-        return;
-    if (!currentParts.empty()) {
-        OnSet(currentParts.front(), num);
-        currentParts.clear();
-    } else {
-        OnAdd(num);
+        return {Press::Ignored};
+    if (selection.empty()) {
+        selection.push_back(num);
+        return {Press::Added};
     }
-    currentParts.push_back(num);
+    int replaced = selection.front();
+    selection = {num};
+    return {Press::Replaced, replaced};
+}
+
+void Layer::SetPart(int num) {
+    Press press = Select(currentParts, num);
+    switch (press.change) {
+    case Press::Added:
+        OnAdd(num);
+        break;
+    case Press::Replaced:
+        OnSet(press.replaced, num);
+        break;
+    case Press::Removed:
+        OnRemove(num);
+        break;
+    case Press::Ignored:
+        break;
+    }
+}
+
+void Layer::SetParts(const std::vector<int>& presses) {
+    std::vector<int> selection = currentParts;
+    std::vector<int> forwarded;
+    std::set<int> left;
+    for (int num : presses) {
+        Press press = Select(selection, num);
+        if (press.change == Press::Ignored)
+            continue;
+        forwarded.push_back(num);
+        if (press.change == Press::Removed)
+            left.insert(num);
+        else if (press.change == Press::Replaced)
+            left.insert(press.replaced);
+    }
+    if (!childs.empty()) {
+        // The children decide by their own flags what the forwarded presses do to them.
+        currentParts = std::move(selection);
+        for (Layer* child : childs)
+            child->SetParts(forwarded);
+        return;
+    }
+    if (!multiselect) {
+        // One press of the last part: it replaces, adds or (pressing the part shown) removes the image.
+        if (selection != currentParts)
+            SetPart(selection.empty() ? currentParts.front() : selection.front());
+        return;
+    }
+    // The parts that stayed selected throughout keep their images; those that left at some press go, and
+    // the parts selected at the end that are not yet come back, in the order of the end selection.
+    for (int part : std::vector<int>(currentParts))
+        if (left.contains(part))
+            SetPart(part);
+    for (int part : selection)
+        if (!IsSelected(part))
+            SetPart(part);
 }
 
 void Layer::OnAdd(int num) {

@@ -48,6 +48,10 @@ public:
     virtual ~Layer() = default;
 
     void SetPart(int num);
+    // Leaves the layer as SetPart would for each of `presses` in turn (the children too), but creates and
+    // destroys the images of the end selection only, so that a long list costs little per press: a file
+    // that selects and unselects a part a million times changes one image, not a million.
+    void SetParts(const std::vector<int>& presses);
     void OnAdd(int num);
     void OnSet(int oldId, int num);
     void OnRemove(int num);
@@ -101,6 +105,13 @@ public:
     void SetImagesCount(int count) { imagesCount = count; }
 
 private:
+    // What a press on a part did to a selection.
+    struct Press {
+        enum Change { Ignored, Added, Replaced, Removed } change;
+        int replaced = 0; // the part that a replacing press took the place of
+    };
+    // SetPart's rule without images: changes `selection` as a press on `num` does, by the layer's flags.
+    Press Select(std::vector<int>& selection, int num) const;
     engine::Engine& GetEngine() const { return imagePrefab->GetEngine(); }
     // Sizes the image to its sprite and puts its top-right corner (-x, -y) from the container's top-right
     // corner, as the padding table places the part on the 1024-pixel canvas.

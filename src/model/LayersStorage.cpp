@@ -38,15 +38,18 @@ std::filesystem::path SaveFile(engine::Engine& engine, const std::string& name, 
     return engine.App().DataFolder() / (name + suffix);
 }
 
+// The app's own avatar files hold under 2 KB; one far larger is damage, and parsing it would hold up the start.
+constexpr size_t maxAvatarFileBytes = 1024 * 1024;
+
 // The text of the avatar file of a save name; for an autosave not written yet, the shipped avatar
-// (unless the load is `manual`); none without either. Throws when the file cannot be read.
+// (unless the load is `manual`); none without either. Throws when the file cannot be read, is no regular
+// file or is larger than an avatar file can be.
 std::optional<std::string> SavedAvatarText(engine::Engine& engine, bool manual, const std::string& name) {
-    std::filesystem::path path = SaveFile(engine, name, ".avatar");
-    if (std::filesystem::exists(path)) {
-        std::optional<std::string> text = engine::ReadFileText(path);
-        if (!text)
-            throw std::runtime_error("the file " + path.string() + " cannot be read");
-        return text;
+    try {
+        return engine::ReadWholeTextFile(SaveFile(engine, name, ".avatar"), maxAvatarFileBytes);
+    } catch (const engine::FileReadError& error) {
+        if (error.GetProblem() != engine::FileReadError::Problem::Missing)
+            throw;
     }
     if (!manual && name == autoSaveName)
         return engine.GetResources().LoadText(defaultAvatar);
@@ -70,11 +73,8 @@ public:
         hub.Log(file.string());
         if (!std::filesystem::exists(file))
             return;
-        auto bytes = engine::ReadFileBytes(file);
-        if (!bytes)
-            throw std::runtime_error("the picture " + file.string() + " cannot be read");
         auto texture = std::make_shared<engine::Texture>(2, 2, engine::TextureFormat::RGB24);
-        texture->LoadImage(*bytes);
+        texture->LoadImage(engine::ReadWholeFile(file));
         texture->SetName(saveName + "_bg");
         avatar.galleryBackground = std::move(texture);
         Entry(backgroundTitle).parts.push_back(Layer::customImageMarker);

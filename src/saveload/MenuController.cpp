@@ -5,6 +5,7 @@
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Label.h"
+#include "engine/image/ImageCodec.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture.h"
 #include "engine/io/FileIO.h"
@@ -12,7 +13,9 @@
 #include "model/Layers.h"
 #include "storage/SaveDateText.h"
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 
 namespace saveload {
@@ -34,10 +37,23 @@ std::time_t SecondsSince1970(std::filesystem::file_time_type written) {
 
 void MenuController::OnCreate() {
     auto& engine = GetEngine();
-    slotsCount =
-        engine.App().IsDevelopmentEnvironmentOnWindows() ? 20 : engine.GetSettings().GetInt("SlotsCount", slotsCount);
+    if (engine.App().IsDevelopmentEnvironmentOnWindows())
+        slotsCount = 20;
+    else
+        slotsCount = StoredSlotsCount();
     CreateSlots();
     UpdateAge(userAge);
+}
+
+int MenuController::StoredSlotsCount() const {
+    // A count the window cannot show (a negative one hid every saved slot, a huge one exhausted the
+    // memory at start) is read as the nearest one it can: never fewer slots than at first.
+    int stored = GetEngine().GetSettings().GetInt("SlotsCount", slotsCount);
+    int shown = std::max(slotsCount, std::min(stored, maxSlotsCount));
+    if (shown != stored)
+        Log("The stored slot count " + std::to_string(stored) + " is out of range: the window shows " +
+            std::to_string(shown) + " slots");
+    return shown;
 }
 
 void MenuController::JoinBackOrder() {
@@ -88,20 +104,12 @@ void MenuController::UpdateSlot(engine::GameObject& slot, const std::string& nam
         button->SetInteractable(true);
     std::string text;
     std::filesystem::path avatarFile = folder / (name + ".avatar");
-    std::filesystem::path previewFile = folder / (name + ".avatarPreview");
     std::error_code error;
-    if (std::filesystem::exists(avatarFile, error)) {
-        auto preview = std::filesystem::exists(previewFile, error) ? engine::ReadFileBytes(previewFile) : std::nullopt;
-        if (preview) {
-            auto texture = std::make_shared<engine::Texture>(64, 64, engine::TextureFormat::ARGB32);
-            texture->LoadImage(*preview);
-            texture->SetName(name);
-            engine::Rect whole{0, 0, float(texture->Width()), float(texture->Height())};
-            if (auto* image = button ? button->Object().GetComponent<engine::Image>() : nullptr)
-                image->SetSprite(std::make_shared<engine::Sprite>(texture, whole, engine::Vec2{0.5f, 0.5f}, 100.0f));
-        } else {
-            std::tm written = engine.App().LocalTime(SecondsSince1970(std::filesystem::last_write_time(avatarFile)));
-            text = storage::SaveDateText::Format(written, engine.App().DeviceLanguage(), engine.App().DeviceRegion());
+    if (std::filesystem::is_regular_file(avatarFile, error)) {
+        if (!ShowPreview(button, folder / (name + ".avatarPreview"), name)) {
+            auto written = std::filesystem::last_write_time(avatarFile, error);
+            std::tm local = engine.App().LocalTime(error ? std::time(nullptr) : SecondsSince1970(written));
+            text = storage::SaveDateText::Format(local, engine.App().DeviceLanguage(), engine.App().DeviceRegion());
         }
     } else {
         text = localization::Local::getInstance(engine).getText(localization::Keys::emptyslot);
@@ -110,6 +118,25 @@ void MenuController::UpdateSlot(engine::GameObject& slot, const std::string& nam
     }
     if (auto* label = slot.GetComponentInChildren<engine::Label>(true))
         label->SetText(text);
+}
+
+bool MenuController::ShowPreview(engine::Button* button, const std::filesystem::path& file, const std::string& name) {
+    auto texture = std::make_shared<engine::Texture>(64, 64, engine::TextureFormat::ARGB32);
+    try {
+        texture->LoadImage(engine::ReadWholeFile(file));
+    } catch (const engine::FileReadError& failure) {
+        if (failure.GetProblem() != engine::FileReadError::Problem::Missing)
+            Log("The preview of " + name + " cannot be shown: " + failure.what());
+        return false;
+    } catch (const engine::ImageError& failure) {
+        Log("The preview of " + name + " cannot be shown: " + failure.what());
+        return false;
+    }
+    texture->SetName(name);
+    engine::Rect whole{0, 0, float(texture->Width()), float(texture->Height())};
+    if (auto* image = button ? button->Object().GetComponent<engine::Image>() : nullptr)
+        image->SetSprite(std::make_shared<engine::Sprite>(texture, whole, engine::Vec2{0.5f, 0.5f}, 100.0f));
+    return true;
 }
 
 void MenuController::SaveSlots() {
@@ -141,6 +168,11 @@ void MenuController::ClickSlotButton(const std::string& slot) {
 }
 
 void MenuController::UnlockMoreSlots() {
+    // Beyond what the window shows, the next start would leave the new slots out.
+    if (slotsCount > maxSlotsCount - 2) {
+        Log("The window holds no more than " + std::to_string(maxSlotsCount) + " slots");
+        return;
+    }
     int old = slotsCount;
     slotsCount += 2;
     GetEngine().GetSettings().SetInt("SlotsCount", slotsCount);

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -35,15 +36,19 @@ public:
     int userAge = 12;
     bool save = false;
     int slotsCount = 10;
+    // The most slots the window shows: room for 145 rewarded videos beyond the first ten, and a count
+    // that a start builds in well under a second.
+    static constexpr int maxSlotsCount = 300;
     bool hasMenuClick = false;
 
     void ClickMenuButton();
     void SaveSlots();
     void LoadSlots();
     void HideSlots();
-    // Refreshes every slot from its files: the preview picture, else the save's date and time, else the
-    // empty-slot text (and, in load mode, no press).
+    // Refreshes every slot from its files: the preview picture, else (none, or one that cannot be shown)
+    // the save's date and time, else the empty-slot text (and, in load mode, no press).
     void UpdateSlots();
+    // Adds two slots, unless the window holds `maxSlotsCount` already.
     void UnlockMoreSlots();
     // `slot` is the save name "slot" + n.
     void ClickSlotButton(const std::string& slot);
@@ -59,7 +64,11 @@ private:
     void JoinBackOrder();
     engine::Task MenuButtonTask();
     void Close();
+    int StoredSlotsCount() const;
     void UpdateSlot(engine::GameObject& slot, const std::string& name);
+    // Puts the preview picture `file` on the slot's button; false when there is none or it cannot be
+    // shown (the slot then shows the date of its save).
+    bool ShowPreview(engine::Button* button, const std::filesystem::path& file, const std::string& name);
 };
 
 } // namespace saveload

@@ -83,6 +83,17 @@ TEST(Automation, AFailingLineStopsTheScriptWithItsLineNumber) {
         {"key F13\n", "script.txt:1: unknown key 'F13'"},
         {"tap-object \"Icon hat\n", "script.txt:1: a quote is not closed"},
         {"tap-object Icon hat\n", "script.txt:1: K must be a number, not 'hat'"},
+        // Numbers that what they count cannot hold.
+        {"frames 1e10\n", "script.txt:1: N must be a whole number from 0 to 10000000, not '1e10'"},
+        {"frames nan\n", "script.txt:1: N must be a whole number from 0 to 10000000, not 'nan'"},
+        {"frames 2.5\n", "script.txt:1: N must be a whole number from 0 to 10000000, not '2.5'"},
+        {"resize 1e10 5\n", "script.txt:1: W must be a whole number from 1 to 16384, not '1e10'"},
+        {"resize 800 0\n", "script.txt:1: H must be a whole number from 1 to 16384, not '0'"},
+        {"tap-object Icon -1\n", "script.txt:1: K must be a whole number from 0 to 1000000, not '-1'"},
+        {"tap 1e300 5\n", "script.txt:1: X must be a number from -1000000 to 1000000, not '1e300'"},
+        {"wait inf\n", "script.txt:1: SECS must be a number from 0 to 86400, not 'inf'"},
+        {"wait -1\n", "script.txt:1: SECS must be a number from 0 to 86400, not '-1'"},
+        {"drag 0 0 9 9 1e999\n", "script.txt:1: SECS must be a number from 0 to 86400, not '1e999'"},
     };
     for (const Case& c : cases) {
         TemporaryFolder folder;

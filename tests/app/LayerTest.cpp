@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using engine::Color;
 using model::Layer;
 
@@ -58,10 +60,11 @@ protected:
         layer.SetContainer(&container);
         return layer;
     }
-    // A parent layer without container, whose children are leaves.
+    // A parent layer without container, whose children are leaves; flags as for a leaf.
     Layer& Parent(const std::string& title, std::vector<Layer*> children, const std::string& flags = "") {
-        bool nullable = flags.find('n') != std::string::npos;
-        made.push_back(std::make_unique<Layer>(title, 0, title, false, nullable, false, false, prefab));
+        bool multiselect = flags.find('m') != std::string::npos;
+        bool nullable = multiselect || flags.find('n') != std::string::npos;
+        made.push_back(std::make_unique<Layer>(title, 0, title, multiselect, nullable, false, false, prefab));
         for (Layer* child : children)
             made.back()->AddChild(child);
         return *made.back();
@@ -284,3 +287,57 @@ TEST_F(LayerTest, UnlockAllStoresThePartCountAndToStringShowsIt) {
 }
 
 } // namespace
+
+// A list of presses given at once leaves every layer of a tree as the same presses one by one do (the
+// selections, the parts shown, the images in the containers), but creates no more images than the end
+// selection shows: a file that toggles a part a thousand times must not build a thousand images.
+TEST_F(LayerTest, PressesGivenAtOnceEndAsOneByOneWithTheImagesOfTheEndOnly) {
+    // A tree of layers as the catalogue may give one: its flags, then its children's (none for a leaf).
+    struct Shape {
+        const char* flags;
+        std::vector<const char*> children;
+    };
+    const Shape shapes[] = {{"", {}}, {"n", {}}, {"m", {}}, {"", {"", "n"}}, {"n", {"n", "n"}}, {"m", {"m", "m"}}};
+    std::mt19937 random(7);
+    for (const Shape& shape : shapes) {
+        auto build = [&] {
+            if (shape.children.empty())
+                return std::vector<Layer*>{&Leaf("hat", shape.flags)};
+            std::vector<Layer*> leaves{&Leaf("hat_front", shape.children[0]), &Leaf("hat_back", shape.children[1])};
+            std::vector<Layer*> tree{&Parent("hat", leaves, shape.flags)};
+            tree.insert(tree.end(), leaves.begin(), leaves.end());
+            return tree;
+        };
+        for (int round = 0; round < 100; ++round) {
+            SCOPED_TRACE(std::string("flags '") + shape.flags + "', round " + std::to_string(round));
+            std::vector<Layer*> oneByOne = build(), atOnce = build();
+            // Parts 8 and 9 have no image; -1 is no part at all.
+            auto press = [&] { return std::uniform_int_distribution(-1, 9)(random); };
+            for (int i = std::uniform_int_distribution(0, 4)(random); i > 0; --i) {
+                int part = press();
+                oneByOne[0]->SetPart(part);
+                atOnce[0]->SetPart(part);
+            }
+            std::vector<int> presses(std::uniform_int_distribution(0, 40)(random));
+            std::generate(presses.begin(), presses.end(), press);
+            std::vector<size_t> childrenBefore;
+            for (Layer* layer : atOnce)
+                childrenBefore.push_back(layer->container ? layer->container->ChildCount() : 0);
+
+            for (int part : presses)
+                oneByOne[0]->SetPart(part);
+            atOnce[0]->SetParts(presses);
+            for (size_t i = 0; i < atOnce.size(); ++i) {
+                EXPECT_EQ(atOnce[i]->GetCurrentParts(), oneByOne[i]->GetCurrentParts()) << atOnce[i]->title;
+                EXPECT_EQ(SpriteNames(*atOnce[i]), SpriteNames(*oneByOne[i])) << atOnce[i]->title;
+                if (!atOnce[i]->container)
+                    continue;
+                EXPECT_EQ(ChildNames(*atOnce[i]->container).size(), ChildNames(*oneByOne[i]->container).size());
+                // Destroyed children stay in the container until the end of the frame, so its growth counts
+                // the images created.
+                EXPECT_LE(atOnce[i]->container->ChildCount() - childrenBefore[i], atOnce[i]->images.size());
+            }
+        }
+        engine.Frames(1);
+    }
+}

@@ -12,6 +12,7 @@
 #include "model/Layers.h"
 #include "ui/Utils.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,7 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -301,6 +303,101 @@ TEST(AvatarPreview, IsTheAvatarsSquareOnEveryScreenWithoutTheMenuButton) {
         // A few pixels of the editor change between the two frames; the button, a tab or a shifted
         // square would differ by far more.
         EXPECT_LE(worst, 24);
+    }
+}
+
+// Counts the part images the hub creates and destroys: it sits on the part template, and every clone of
+// the template counts itself.
+class PartImageCounter : public engine::ComponentOf<PartImageCounter> {
+public:
+    struct Counts {
+        int created = 0;
+        int destroyed = 0;
+    };
+    std::shared_ptr<Counts> counts = std::make_shared<Counts>();
+
+protected:
+    void OnCreate() override { ++counts->created; }
+    void OnDestroy() override { ++counts->destroyed; }
+};
+
+// An autosave that lists the same part over and over toggled it on and off, creating and destroying an
+// image each time, and the start took the square of the count. The layers now get their whole lists at
+// once: the start shows the end selection and creates the images of the end selection only.
+TEST(AvatarAutosave, AListThatTogglesAPartThousandsOfTimesCostsTheImagesOfTheEndOnly) {
+    auto repeated = [](const std::string& parts, int times) {
+        std::string list;
+        for (int i = 0; i < times; ++i)
+            list += (i ? ", " : "") + parts;
+        return list;
+    };
+    // Hair has two child layers, accessories take four parts, facial hair is a nullable leaf and clothes
+    // always show one part.
+    const std::string text = "{\"parts\": [{\"title\": \"hair\", \"parts\": [" + repeated("2", 5001) +
+                             "]}, {\"title\": \"accessories\", \"parts\": [" + repeated("1, 2, 3", 2000) +
+                             "]}, {\"title\": \"facial_hair\", \"parts\": [" + repeated("1", 5000) +
+                             "]}, {\"title\": \"clothes\", \"parts\": [" + repeated("3, 4", 2500) + "]}]}";
+    apptest::AppRun app([&](launch::LaunchOptions& options) {
+        enginetest::WriteFileAtomically(options.dataFolder / "autoSave.avatar", text);
+    });
+    auto& hub = *app.Find("Layers")->GetComponent<model::Layers>();
+    auto counts = hub.spriteTemplate->Object().AddComponent<PartImageCounter>().counts;
+    app.Script().Frames(1);
+
+    auto parts = [&](const std::string& title) { return hub.layersDictionary.Find(title)->GetCurrentParts(); };
+    EXPECT_EQ(parts("hair"), std::vector<int>{2});
+    EXPECT_EQ(parts("accessories"), std::vector<int>{});
+    EXPECT_EQ(parts("facial_hair"), std::vector<int>{});
+    EXPECT_EQ(parts("clothes"), std::vector<int>{4});
+    // Each non-nullable leaf shows its part 0 at first (the load then reuses its image), and the hair's two
+    // children one image each.
+    int leavesShowingAPart = 0;
+    for (const model::Layer* leaf : hub.loadedParts)
+        leavesShowingAPart += leaf->nullable ? 0 : 1;
+    EXPECT_EQ(counts->created, leavesShowingAPart + 2);
+    EXPECT_EQ(counts->destroyed, 0);
+}
+
+// The app's own avatar files hold under 2 KB: a far larger one is refused before it is parsed, and so is
+// a named pipe, which nobody would ever write to.
+TEST(AvatarAutosave, AnAutosaveThatIsTooLargeOrNoFileIsRefusedWithALogLine) {
+    auto padded = [](size_t size) {
+        std::string text = R"({"parts": [{"title": "hair", "parts": [3]}]})";
+        return text + std::string(size - text.size(), ' ');
+    };
+    // A refused autosave leaves the avatar as the start sets it up: no hair.
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        std::vector<int> hair;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"1 MiB", [&](const auto& file) { enginetest::WriteFileAtomically(file, padded(1 << 20)); }, {3}, nullptr},
+        {"1 MiB and a byte",
+         [&](const auto& file) { enginetest::WriteFileAtomically(file, padded((1 << 20) + 1)); },
+         {},
+         "holds 1048577 bytes, more than 1048576"},
+        {"a named pipe",
+         [](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); },
+         {},
+         "is a named pipe, not a file"},
+    };
+    for (const Case& c : cases) {
+        apptest::AppRun app([&](launch::LaunchOptions& options) {
+            std::filesystem::create_directories(options.dataFolder);
+            c.make(options.dataFolder / "autoSave.avatar");
+        });
+        app.Script().Frames(1);
+        auto& hub = *app.Find("Layers")->GetComponent<model::Layers>();
+        EXPECT_EQ(hub.layersDictionary.Find("hair")->GetCurrentParts(), c.hair) << c.name;
+        using testing::HasSubstr;
+        if (c.logged)
+            EXPECT_THAT(app.LogLines(), testing::Contains(testing::AllOf(
+                                            testing::StartsWith("The avatar autoSave could not be loaded: the file "),
+                                            HasSubstr(c.logged))));
+        else
+            EXPECT_THAT(app.LogLines(), testing::Not(testing::Contains(HasSubstr("could not be loaded")))) << c.name;
     }
 }
 

@@ -1,10 +1,15 @@
+#include "model/Layers.h"
+#include "AppTestKit.h"
 #include "CatalogueFixture.h"
 #include "ads/OfflineAds.h"
-#include "model/Layers.h"
+#include "engine/io/FileIO.h"
 #include "ui/GridTab.h"
 #include "ui/TabViewController.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
 
 using apptest::CatalogueFixture;
 using apptest::EditorHarness;
@@ -280,3 +285,50 @@ TEST(CatalogueLoading, PaddingTableSkipsShortLinesAndIgnoresExtraFields) {
 }
 
 } // namespace
+
+// The shipped resources, linked file by file into a folder of their own, with some pictures replaced.
+class DamagedAssets {
+public:
+    explicit DamagedAssets(const std::map<std::string, std::vector<uint8_t>>& replaced) {
+        const std::filesystem::path shipped = AVATAR_ASSETS_DIR;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped)) {
+            std::filesystem::path target = folder.path / entry.path().lexically_relative(shipped);
+            if (entry.is_directory())
+                std::filesystem::create_directories(target);
+            else if (!replaced.contains(entry.path().lexically_relative(shipped).generic_string()))
+                std::filesystem::create_symlink(entry.path(), target);
+        }
+        for (const auto& [path, bytes] : replaced)
+            enginetest::WriteFileAtomically(folder.path / path, bytes);
+    }
+    enginetest::TemporaryFolder folder;
+};
+
+// A part image that cannot be decoded shows nothing, and says so in the log once, however often the
+// part is put on and drawn.
+TEST(PartImages, APartImageThatCannotBeDecodedIsLoggedOnceWhenItIsShown) {
+    std::vector<uint8_t> cut =
+        *engine::ReadFileBytes(std::filesystem::path(AVATAR_ASSETS_DIR) / "images/clothes_3.png");
+    cut.resize(cut.size() / 2);
+    DamagedAssets assets({{"images/clothes_3.png", cut},
+                          {"images/clothes_4.png", std::vector<uint8_t>{'n', 'o', 't', ' ', 'p', 'n', 'g'}}});
+    apptest::AppRun app([&](launch::LaunchOptions& options) { options.assetsFolder = assets.folder.path; });
+    app.Script().Frames(1);
+    Layer& clothes = *app.Find("Layers")->GetComponent<model::Layers>()->layersDictionary.Find("clothes");
+    // Headless, a frame is drawn when its pixels are read.
+    auto& screen = app.Engine().GetScreen();
+    for (int part : {3, 4, 1, 3, 4})
+        for (int frame = 0; frame < 3; ++frame) {
+            clothes.SetPart(part);
+            app.Script().Frames(1);
+            screen.ReadPixels({0, 0, screen.Width(), screen.Height()});
+        }
+    auto count = [&](const std::string& start) {
+        auto lines = app.LogLines();
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& line) { return line.starts_with(start); });
+    };
+    EXPECT_EQ(count("The picture images/clothes_3 cannot be shown: The PNG cannot be decoded"), 1);
+    EXPECT_EQ(count("The picture images/clothes_4 cannot be shown: The data is neither a PNG nor a JPEG"), 1);
+    EXPECT_EQ(count("The picture "), 2);
+}

@@ -135,3 +135,20 @@ TEST(LocalTest, MissingTableIsAnErrorNamingIt) {
         EXPECT_EQ(MessageOf(e), "no string table Localization/strings-de");
     }
 }
+
+// A table nested far deeper than any real one, around its entries and inside an entry's text, is read
+// without exhausting the stack.
+TEST(LocalTest, ADeeplyNestedTableIsRead) {
+    auto deep = [](const std::string& tag) {
+        std::string tags;
+        for (int level = 0; level < 200000; ++level)
+            tags += tag;
+        return tags;
+    };
+    std::string table = "<resources>" + deep("<group>") + "<string name=\"deep\">" + deep("<b>") + "text" +
+                        deep("</b>") + "</string>" + deep("</group>") + "</resources>";
+    enginetest::TemporaryFolder assets;
+    enginetest::WriteFileAtomically(assets.path / "Localization/strings-en.xml", table);
+    enginetest::TestEngine test(assets.path);
+    EXPECT_EQ(Local::getInstance(*test).getText("deep"), "text");
+}

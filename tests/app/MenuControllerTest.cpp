@@ -11,6 +11,7 @@
 #include "model/Layers.h"
 #include "saveload/MenuController.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -223,9 +224,9 @@ TEST(MenuSlots, ASaveWithoutPreviewIsDatedInTheDevicesTimeZone) {
     enginetest::TestEngine fakes;
     engine::EngineOptions options;
     options.facts.dataFolder = fakes.data.path;
-    engine::Engine engine(options, {fakes.display, fakes.text, fakes.system, fakes.files, clock, fakes.network, fakes.web});
+    engine::Engine engine(options,
+                          {fakes.display, fakes.text, fakes.system, fakes.files, clock, fakes.network, fakes.web});
     engine.Log().SetEcho(false);
-    engine.GetSettings().SetInt("SlotsCount", 1);
     enginetest::WriteFileAtomically(fakes.data.path / "slot1.avatar", std::string("{}"));
     const auto written = std::filesystem::last_write_time(fakes.data.path / "slot1.avatar");
     engine::GameObject& root = engine.CreateObject("root");
@@ -237,10 +238,85 @@ TEST(MenuSlots, ASaveWithoutPreviewIsDatedInTheDevicesTimeZone) {
     auto& menu = root.AddComponent<saveload::MenuController>();
     menu.slotPrefab = &prefabButton;
     menu.saveLoadSlots = &slots;
+    menu.slotsCount = 1;
     root.SetActive(true);
     menu.LoadSlots();
     EXPECT_EQ(slots.Child(0).GetComponentInChildren<engine::Label>(true)->Text(), "12/3/2026\n3:04:05 PM");
     EXPECT_EQ(clock.asked, std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written)));
+}
+
+// One bad preview used to throw out of the window's filling: every slot stayed blank and the empty ones
+// pressable, and a press on one cleared the avatar. Each slot now fills on its own: a preview that
+// cannot be shown leaves its slot saved, with its date instead of a picture.
+TEST_F(Menu, APreviewThatCannotBeShownLeavesItsSlotSavedAndTheOthersFillAsEver) {
+    const std::filesystem::path data = app.DataFolder();
+    Hub().SaveAvatar("slot4");
+    app.Script().Frames(4);
+    const std::vector<uint8_t> good = *engine::ReadFileBytes(data / "slot4.avatarPreview");
+    auto writePreview = [&](int slot, std::span<const uint8_t> bytes) {
+        enginetest::WriteFileAtomically(data / ("slot" + std::to_string(slot) + ".avatarPreview"), bytes);
+    };
+    for (int slot : {1, 2, 3, 5})
+        enginetest::WriteFileAtomically(data / ("slot" + std::to_string(slot) + ".avatar"), std::string("{}"));
+    writePreview(1, std::span(good).first(good.size() / 2));             // cut short
+    writePreview(2, std::vector<uint8_t>{'n', 'o', ' ', 'p', 'n', 'g'}); // no picture
+    std::filesystem::create_directories(data / "slot3.avatarPreview");   // a folder
+    writePreview(5, engine::Texture(9000, 10).EncodeToPNG());            // over the decode limit
+
+    Open("loadbutton");
+    for (int slot : {1, 2, 3, 5}) {
+        EXPECT_NE(SlotText(slot).find('\n'), std::string::npos) << "slot " << slot << ": " << SlotText(slot);
+        EXPECT_TRUE(SlotButton(slot).Interactable()) << slot;
+        EXPECT_THAT(app.LogLines(), testing::Contains(testing::StartsWith("The preview of slot" + std::to_string(slot) +
+                                                                          " cannot be shown: ")))
+            << slot;
+    }
+    EXPECT_EQ(SlotText(4), "");
+    EXPECT_EQ(SlotButton(4).Object().GetComponent<engine::Image>()->GetSprite()->GetTexture()->Name(), "slot4");
+    for (int slot = 6; slot <= 10; ++slot) {
+        EXPECT_EQ(SlotText(slot), "Empty slot");
+        EXPECT_FALSE(SlotButton(slot).Interactable()) << slot;
+    }
+
+    // A press on an empty slot loads nothing and clears nothing.
+    Hub().layersDictionary.Find("clothes")->SetPart(5);
+    Run("tap-object slot7\nwait 0.2\n");
+    EXPECT_EQ(Hub().layersDictionary.Find("clothes")->GetCurrentParts(), std::vector<int>{5});
+    EXPECT_TRUE(app.Find("saveLoadWindow"));
+}
+
+// A stored count that the window cannot show is read as the nearest one it can: a huge one exhausted the
+// memory at start, a negative one hid every saved slot.
+TEST(MenuSlots, AStoredCountOutOfRangeIsReadAsTheNearestTheWindowShows) {
+    struct Case {
+        const char* stored;
+        size_t shown;
+    };
+    for (const Case& c : {Case{"2000000000", 300}, Case{"100000", 300}, Case{"301", 300}, Case{"300", 300},
+                          Case{"12", 12}, Case{"0", 10}, Case{"-5", 10}}) {
+        apptest::AppRun app([&](launch::LaunchOptions& options) {
+            enginetest::WriteFileAtomically(options.dataFolder / "settings.json",
+                                            "{\"SlotsCount\": " + std::string(c.stored) + "}");
+        });
+        app.Script().Frames(1);
+        auto& controller = *app.Find("Canvas")->GetComponent<saveload::MenuController>();
+        EXPECT_EQ(controller.saveLoadSlots->ChildCount(), c.shown) << c.stored;
+        EXPECT_EQ(app.Logged("The stored slot count " + std::string(c.stored) + " is out of range: the window shows " +
+                             std::to_string(c.shown) + " slots"),
+                  std::to_string(c.shown) != c.stored)
+            << c.stored;
+    }
+}
+
+TEST_F(Menu, ARewardAddsNoSlotBeyondWhatTheWindowHolds) {
+    Controller().slotsCount = saveload::MenuController::maxSlotsCount - 2;
+    Controller().UnlockMoreSlots();
+    EXPECT_EQ(Controller().slotsCount, saveload::MenuController::maxSlotsCount);
+    size_t slots = Slots().ChildCount();
+    Controller().UnlockMoreSlots();
+    EXPECT_EQ(Controller().slotsCount, saveload::MenuController::maxSlotsCount);
+    EXPECT_EQ(Slots().ChildCount(), slots);
+    EXPECT_TRUE(app.Logged("The window holds no more than 300 slots"));
 }
 
 // As Android: opening the menu when an interstitial has loaded shows it, hides the banner and opens the

@@ -2,21 +2,21 @@
 
 #include "engine/Engine.h"
 #include "engine/backend/Display.h"
-#include "engine/backend/Network.h"
 #include "engine/backend/HttpClient.h"
 #include "engine/backend/LocalClock.h"
+#include "engine/backend/Network.h"
 #include "engine/backend/SystemServices.h"
 #include "engine/backend/TextRasterizer.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixLocalClock.h"
 
-#include <cstdlib>
 #include <condition_variable>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
@@ -232,13 +232,18 @@ struct TestEngine {
     FakeHttpClient web;
     platform::posix::PosixFileSystem files;
     platform::posix::PosixLocalClock localClock;
+    engine::FileSystem* replacedFiles = nullptr;
     TemporaryFolder data;
     std::vector<std::string> log;
     std::unique_ptr<engine::Engine> engine;
 
-    // `language` is the device language by English name, as the app facts give it.
+    // `language` is the device language by English name, as the app facts give it. `replacedFiles`, when
+    // given, takes the files the engine replaces instead of the POSIX file system, so that a harness can
+    // keep a script's screenshots from landing where the script says.
     explicit TestEngine(std::filesystem::path assets = {}, std::string language = "English",
-                        engine::PlatformKind platform = engine::PlatformKind::Desktop) {
+                        engine::PlatformKind platform = engine::PlatformKind::Desktop,
+                        engine::FileSystem* replacedFiles = nullptr)
+        : replacedFiles(replacedFiles) {
         engine::EngineOptions options;
         options.assetsFolder = std::move(assets);
         options.facts.language = std::move(language);
@@ -251,7 +256,9 @@ struct TestEngine {
         engine->Log().SetEcho(false);
         engine->Log().AddSink([this](const std::string& line) { log.push_back(line); });
     }
-    engine::EngineBackends Backends() { return {display, text, system, files, localClock, network, web}; }
+    engine::EngineBackends Backends() {
+        return {display, text, system, replacedFiles ? *replacedFiles : files, localClock, network, web};
+    }
     engine::Engine& operator*() { return *engine; }
     engine::Engine* operator->() { return engine.get(); }
     void Frames(int n) {

@@ -2,6 +2,7 @@
 
 #include "EngineTestKit.h"
 
+#include "engine/app/DebugLog.h"
 #include "engine/image/Sprite.h"
 #include "engine/image/Texture.h"
 #include "engine/resources/Resources.h"
@@ -60,4 +61,32 @@ TEST_F(ResourcesTest, SpritesAreCachedUntilReleasedAndUnusedOnesAreDropped) {
     hair.reset();
     resources.ReleaseUnused();
     EXPECT_EQ(resources.CachedCount(), 0u);
+}
+
+// A picture that cannot be decoded shows nothing; it is written to the log once for its path, however
+// often it is loaded again and drawn.
+TEST_F(ResourcesTest, APictureThatCannotBeDecodedIsLoggedOnceForItsPath) {
+    Texture picture(16, 16);
+    std::vector<uint8_t> png = picture.EncodeToPNG();
+    png.resize(png.size() / 2);
+    enginetest::WriteFileAtomically(assets.path / "p/cut.png", png);
+    enginetest::WriteFileAtomically(assets.path / "p/huge.png", Texture(9000, 10).EncodeToPNG());
+    DebugLog log({}, false);
+    std::vector<std::string> lines;
+    log.AddSink([&](const std::string& line) { lines.push_back(line); });
+    Resources resources(assets.path, &log);
+    for (int round = 0; round < 3; ++round) {
+        for (const char* path : {"p/broken", "p/cut", "p/huge", "p/hair_0"}) {
+            std::shared_ptr<Sprite> sprite = resources.LoadSprite(path);
+            ASSERT_NE(sprite, nullptr) << path;
+            sprite->GetTexture()->Width();
+            sprite->GetTexture()->Bytes();
+            resources.Release(sprite);
+        }
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "The picture p/broken cannot be shown: The data is neither a PNG nor a JPEG picture.");
+    EXPECT_TRUE(lines[1].starts_with("The picture p/cut cannot be shown: The PNG cannot be decoded")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("The picture p/huge cannot be shown: The picture is 9000 x 10 pixels"))
+        << lines[2];
 }

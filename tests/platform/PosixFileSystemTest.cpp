@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -60,6 +63,43 @@ TEST(PosixFileSystem, MovesAFileOverAnotherInOneStep) {
     // Without a file to move, the old one stays.
     EXPECT_THROW(files.MoveAtomically(root.path / "new.json", root.path / "old.json"), std::runtime_error);
     EXPECT_EQ(engine::ReadFileText(root.path / "old.json"), "new");
+}
+
+// Temporary files of writes that a crash cut short are removed at the next start; those of a writer still
+// running, and every other file, stay.
+TEST(PosixFileSystem, RemovesTheTemporaryFilesOfEndedWritersOnly) {
+    TemporaryFolder root;
+    pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    ASSERT_GT(ended, 0);
+    waitpid(ended, nullptr, 0);
+    auto suffix = [](pid_t pid) { return ".tmp-" + std::to_string(pid); };
+    const std::vector<std::string> stale = {"autoSave.avatar" + suffix(ended), "settings.json" + suffix(getpid())};
+    const std::vector<std::string> kept = {"slot1.avatar" + suffix(getppid()), // a writer still running
+                                           "slot1.avatar",
+                                           "notes.tmp-abc",
+                                           ".tmp-" + std::to_string(ended),
+                                           "a.tmp-",
+                                           "a.tmp--5",
+                                           "a.tmp-12x"};
+    for (const auto& name : stale)
+        enginetest::WriteFileAtomically(root.path / name, std::string_view("part of a sa"));
+    for (const auto& name : kept)
+        enginetest::WriteFileAtomically(root.path / name, std::string_view("kept"));
+    std::filesystem::create_directories(root.path / ("folder" + suffix(ended)));
+
+    PosixFileSystem files;
+    std::vector<std::filesystem::path> removed = files.RemoveUnfinishedWrites(root.path);
+    std::vector<std::string> removedNames;
+    for (const auto& file : removed)
+        removedNames.push_back(file.filename().string());
+    std::sort(removedNames.begin(), removedNames.end());
+    EXPECT_EQ(removedNames, stale);
+    for (const auto& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(root.path / name)) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(root.path / ("folder" + suffix(ended))));
+    EXPECT_TRUE(files.RemoveUnfinishedWrites(root.path / "missing").empty());
 }
 
 } // namespace

@@ -5,6 +5,11 @@
 
 namespace engine {
 
+DebugLog::DebugLog(const std::string& file, bool echo) : echo(echo) {
+    if (!file.empty())
+        SetFile(file);
+}
+
 void DebugLog::Write(const std::string& line) {
     if (echo) {
         std::fwrite(line.data(), 1, line.size(), stdout);

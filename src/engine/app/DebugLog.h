@@ -13,6 +13,10 @@ class DebugLog {
 public:
     using Sink = std::function<void(const std::string&)>;
 
+    // Writes to `file` too unless it is empty (throws when it cannot be opened), and to standard output
+    // when `echo` is set.
+    explicit DebugLog(const std::string& file = {}, bool echo = true);
+
     void Write(const std::string& line);
     // Also writes every later line to this file, one per line; throws when it cannot be opened.
     void SetFile(const std::string& path);

@@ -2,10 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/automation/SceneDump.h"
+#include "engine/automation/ScriptNumber.h"
 #include "engine/backend/FileSystem.h"
 
 #include <cctype>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <istream>
@@ -15,14 +15,6 @@
 namespace engine {
 
 namespace {
-
-double Number(const std::string& text, const char* what) {
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        throw ScriptError(std::string(what) + " must be a number, not '" + text + "'");
-    return value;
-}
 
 void NeedArguments(const ScriptRunner::Arguments& args, size_t min, size_t max, const char* usage) {
     if (args.size() < min || args.size() > max)
@@ -149,20 +141,27 @@ void ScriptRunner::WriteScreenshot(const std::string& file) {
 void ScriptRunner::WriteSceneDump(const std::string& file) { engine.Files().WriteAtomically(file, DumpScene(engine)); }
 
 void ScriptRunner::AddBuiltInCommands() {
-    AddCommand("tap", "tap X Y                  press and release at a point", [this](const Arguments& a) {
+    auto point = [](const std::string& x, const std::string& y, const char* xName, const char* yName) {
+        const double far = ScriptNumber::farthestPoint;
+        return Vec2{float(ScriptNumber::Real(x, xName, -far, far)), float(ScriptNumber::Real(y, yName, -far, far))};
+    };
+    auto seconds = [](const std::string& text) {
+        return ScriptNumber::Real(text, "SECS", 0, ScriptNumber::longestWait);
+    };
+    AddCommand("tap", "tap X Y                  press and release at a point", [this, point](const Arguments& a) {
         NeedArguments(a, 2, 2, "tap X Y");
-        Tap({float(Number(a[0], "X")), float(Number(a[1], "Y"))});
+        Tap(point(a[0], a[1], "X", "Y"));
     });
     AddCommand("tap-object", "tap-object NAME [K]      tap the centre of the K-th active object so named",
                [this](const Arguments& a) {
                    NeedArguments(a, 1, 2, "tap-object NAME [K]");
-                   TapObject(a[0], a.size() > 1 ? static_cast<size_t>(Number(a[1], "K")) : 0);
+                   TapObject(a[0], a.size() > 1 ? ScriptNumber::Whole(a[1], "K", 0, ScriptNumber::highestIndex) : 0);
                });
-    AddCommand("drag", "drag X1 Y1 X2 Y2 SECS    press, move over SECS seconds, release", [this](const Arguments& a) {
-        NeedArguments(a, 5, 5, "drag X1 Y1 X2 Y2 SECS");
-        Drag({float(Number(a[0], "X1")), float(Number(a[1], "Y1"))},
-             {float(Number(a[2], "X2")), float(Number(a[3], "Y2"))}, Number(a[4], "SECS"));
-    });
+    AddCommand("drag", "drag X1 Y1 X2 Y2 SECS    press, move over SECS seconds, release",
+               [this, point, seconds](const Arguments& a) {
+                   NeedArguments(a, 5, 5, "drag X1 Y1 X2 Y2 SECS");
+                   Drag(point(a[0], a[1], "X1", "Y1"), point(a[2], a[3], "X2", "Y2"), seconds(a[4]));
+               });
     AddCommand("key", "key NAME                 a key press: escape (the back button), return, backspace, a letter",
                [this](const Arguments& a) {
                    NeedArguments(a, 1, 1, "key escape|return|backspace|LETTER");
@@ -185,26 +184,25 @@ void ScriptRunner::AddBuiltInCommands() {
                    Frames(1);
                });
     AddCommand("wait", "wait SECS                run frames until SECS simulated seconds have passed",
-               [this](const Arguments& a) {
+               [this, seconds](const Arguments& a) {
                    NeedArguments(a, 1, 1, "wait SECS");
-                   Wait(Number(a[0], "SECS"));
+                   Wait(seconds(a[0]));
                });
     AddCommand("wait-downloads",
                "wait-downloads [SECS]    run frames until no download is in flight; fails after SECS seconds of "
                "real time (default 10)",
-               [this](const Arguments& a) {
+               [this, seconds](const Arguments& a) {
                    NeedArguments(a, 0, 1, "wait-downloads [SECS]");
-                   WaitDownloads(a.empty() ? 10.0 : Number(a[0], "SECS"));
+                   WaitDownloads(a.empty() ? 10.0 : seconds(a[0]));
                });
     AddCommand("frames", "frames N                 run N frames", [this](const Arguments& a) {
         NeedArguments(a, 1, 1, "frames N");
-        Frames(static_cast<int>(Number(a[0], "N")));
+        Frames(ScriptNumber::Whole(a[0], "N", 0, ScriptNumber::mostFrames));
     });
     AddCommand("resize", "resize W H               change the screen size", [this](const Arguments& a) {
         NeedArguments(a, 2, 2, "resize W H");
-        int width = static_cast<int>(Number(a[0], "W")), height = static_cast<int>(Number(a[1], "H"));
-        if (width <= 0 || height <= 0)
-            throw ScriptError("the screen size must be positive");
+        int width = ScriptNumber::Whole(a[0], "W", 1, ScriptNumber::largestScreen);
+        int height = ScriptNumber::Whole(a[1], "H", 1, ScriptNumber::largestScreen);
         engine.GetScreen().Resize(width, height);
         Frames(1);
     });

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +24,10 @@ public:
     // Renames `from` over `to` in one step, so that `to` is always the old or the new file, and makes the
     // rename durable. Throws std::runtime_error on failure; both files are then as they were.
     virtual void MoveAtomically(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    // Removes what writes interrupted by a crash or a kill left in `folder`: the temporary files of this
+    // file system's own naming whose writer is no longer running (they are never renamed into place).
+    // Other files stay. Returns the files removed; never throws.
+    virtual std::vector<std::filesystem::path> RemoveUnfinishedWrites(const std::filesystem::path& folder) = 0;
     // The same for text, written byte for byte.
     void WriteAtomically(const std::filesystem::path& file, std::string_view text) {
         WriteAtomically(file, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));

@@ -5,6 +5,7 @@
 #include "engine/io/FileIO.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 
@@ -14,16 +15,31 @@ Texture::Texture(int width, int height, TextureFormat format) : width(width), he
     pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
 }
 
-std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path file) {
+std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path file, FailureReport onFailure) {
     auto texture = std::make_shared<Texture>(0, 0);
     texture->pendingFile = std::move(file);
+    texture->onFailure = std::move(onFailure);
     return texture;
+}
+
+std::optional<std::vector<uint8_t>> Texture::ReadPendingFile(const std::filesystem::path& file) const {
+    try {
+        return ReadWholeFile(file);
+    } catch (const FileReadError& error) {
+        ReportFailure(error.what());
+        return std::nullopt;
+    }
+}
+
+void Texture::ReportFailure(const std::string& reason) const {
+    if (FailureReport report = std::exchange(onFailure, nullptr))
+        report(reason);
 }
 
 void Texture::EnsureSize() const {
     if (pendingFile.empty() || width > 0)
         return;
-    auto bytes = ReadFileBytes(pendingFile);
+    auto bytes = ReadPendingFile(pendingFile);
     if (!bytes) {
         pendingFile.clear();
         return;
@@ -32,8 +48,9 @@ void Texture::EnsureSize() const {
         ImageCodec::Size size = ImageCodec::ReadSize(*bytes);
         width = size.width;
         height = size.height;
-    } catch (const ImageError&) {
+    } catch (const ImageError& error) {
         pendingFile.clear();
+        ReportFailure(error.what());
     }
 }
 
@@ -42,7 +59,7 @@ void Texture::EnsurePixels() const {
         return;
     std::filesystem::path file = std::move(pendingFile);
     pendingFile.clear();
-    auto bytes = ReadFileBytes(file);
+    auto bytes = ReadPendingFile(file);
     if (!bytes)
         return;
     try {
@@ -50,10 +67,12 @@ void Texture::EnsurePixels() const {
         width = picture.width;
         height = picture.height;
         pixels = std::move(picture.rgba);
-    } catch (const ImageError&) {
+    } catch (const ImageError& error) {
         width = height = 0;
         pixels.clear();
+        ReportFailure(error.what());
     }
+    onFailure = nullptr;
 }
 
 int Texture::Width() const {

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,9 +23,13 @@ enum class TextureFormat { RGBA32, ARGB32, RGB24 };
 // so that probing and listing resources costs no decoding.
 class Texture {
 public:
+    // Told why the picture of a texture made from a file cannot be read or decoded (the texture is then
+    // empty): once, on the thread that first needs its size or pixels.
+    using FailureReport = std::function<void(const std::string& reason)>;
+
     Texture(int width, int height, TextureFormat format = TextureFormat::RGBA32);
     // A texture whose pixels come from an image file, decoded on first use.
-    static std::shared_ptr<Texture> FromFile(std::filesystem::path file);
+    static std::shared_ptr<Texture> FromFile(std::filesystem::path file, FailureReport onFailure = {});
 
     int Width() const;
     int Height() const;
@@ -73,6 +79,9 @@ public:
 private:
     void EnsureSize() const;
     void EnsurePixels() const;
+    // The file's bytes, or none after reporting why not.
+    std::optional<std::vector<uint8_t>> ReadPendingFile(const std::filesystem::path& file) const;
+    void ReportFailure(const std::string& reason) const;
 
     mutable int width = 0;
     mutable int height = 0;
@@ -80,6 +89,7 @@ private:
     std::string name;
     mutable std::vector<uint8_t> pixels;
     mutable std::filesystem::path pendingFile; // set while the pixels are not decoded yet
+    mutable FailureReport onFailure;
     uint64_t revision = 0;
 };
 

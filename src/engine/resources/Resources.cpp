@@ -1,5 +1,6 @@
 #include "engine/resources/Resources.h"
 
+#include "engine/app/DebugLog.h"
 #include "engine/io/FileIO.h"
 
 namespace engine {
@@ -11,7 +12,13 @@ bool IsImageFile(const std::filesystem::path& file) {
 }
 } // namespace
 
-Resources::Resources(std::filesystem::path assetsFolder) : folder(std::move(assetsFolder)) {
+void Resources::UndecodablePictures::Report(const std::string& path, const std::string& reason) {
+    if (log && reported.insert(path).second)
+        log->Write("The picture " + path + " cannot be shown: " + reason);
+}
+
+Resources::Resources(std::filesystem::path assetsFolder, DebugLog* log)
+    : folder(std::move(assetsFolder)), undecodable(std::make_shared<UndecodablePictures>(log)) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error))
         return;
@@ -51,7 +58,10 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path) {
     auto file = FileOf(path);
     if (file.empty() || !IsImageFile(file))
         return nullptr;
-    auto texture = Texture::FromFile(file);
+    auto texture = Texture::FromFile(file, [weak = std::weak_ptr(undecodable), path](const std::string& reason) {
+        if (auto pictures = weak.lock())
+            pictures->Report(path, reason);
+    });
     texture->SetName(file.stem().string());
     auto sprite = Sprite::OfWholeTexture(std::move(texture));
     sprites.emplace(path, sprite);

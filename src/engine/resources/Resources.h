@@ -7,16 +7,21 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
+
+class DebugLog;
 
 // The built-in resources, by path without extension from the assets folder ("p/hair_3", "xml/avatar").
 // An index of every file is built once at start, so that asking for a missing path costs no file access.
 // A loaded resource stays cached until it is released or nothing but the cache holds it any more and
-// ReleaseUnused runs. Sprites decode their pixels only when first drawn or read.
+// ReleaseUnused runs. Sprites decode their pixels only when first drawn or read; a picture that cannot
+// be decoded then shows nothing, and is written to the log once for its path.
 class Resources {
 public:
-    explicit Resources(std::filesystem::path assetsFolder);
+    // `log`, when given, must outlive every sprite loaded here that may still be drawn.
+    explicit Resources(std::filesystem::path assetsFolder, DebugLog* log = nullptr);
 
     bool Exists(const std::string& path) const { return index.contains(path); }
     // The file behind a path, or an empty path when there is none.
@@ -35,7 +40,17 @@ public:
     size_t CachedCount() const { return sprites.size() + texts.size(); }
 
 private:
+    // The paths whose pictures could not be decoded, each logged once. Textures reach it weakly, so that
+    // one decoded after the resources are gone reports nothing.
+    struct UndecodablePictures {
+        explicit UndecodablePictures(DebugLog* log) : log(log) {}
+        DebugLog* log;
+        std::unordered_set<std::string> reported;
+        void Report(const std::string& path, const std::string& reason);
+    };
+
     std::filesystem::path folder;
+    std::shared_ptr<UndecodablePictures> undecodable;
     std::unordered_map<std::string, std::filesystem::path> index;
     std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites;
     std::unordered_map<std::string, std::string> texts;

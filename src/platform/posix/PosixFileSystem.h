@@ -12,6 +12,9 @@ public:
     using engine::FileSystem::WriteAtomically;
     void WriteAtomically(const std::filesystem::path& file, std::span<const uint8_t> bytes) override;
     void MoveAtomically(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    // Removes the "<file>.tmp-<pid>" files of processes that have ended, and this process's own: at its
+    // start none of its writes is under way.
+    std::vector<std::filesystem::path> RemoveUnfinishedWrites(const std::filesystem::path& folder) override;
 };
 
 } // namespace platform::posix
