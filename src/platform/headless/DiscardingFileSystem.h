@@ -11,6 +11,8 @@ class DiscardingFileSystem final : public engine::FileSystem {
 public:
     void WriteAtomically(const std::filesystem::path&, std::span<const uint8_t>) override {}
     void MoveAtomically(const std::filesystem::path&, const std::filesystem::path&) override {}
+    // Nothing is ever written, so nothing is left half-written.
+    std::vector<std::filesystem::path> RemoveUnfinishedWrites(const std::filesystem::path&) override { return {}; }
 };
 
 } // namespace platform::headless
