@@ -22,7 +22,6 @@ while [ $# -gt 0 ]; do
 done
 seconds="${1:-30}"
 [ $# -gt 0 ] && shift
-asked=$#
 if [ $# -gt 0 ]; then
     names=("$@")
 else
@@ -48,23 +47,6 @@ if [ -z "$build" ]; then
     cmake --build "$build" --target "${names[@]/%/-fuzzer}"
 fi
 
-# The seeds whose faults are being mended elsewhere (fuzz/open-faults.txt) are held back until then, and
-# so is a harness listed by name, unless it was asked for: it finds those faults again within seconds.
-held_back=()
-if [ -e "$root/fuzz/open-faults.txt" ]; then
-    mapfile -t held_back < <(sed -e 's/#.*//' -e 's/[[:space:]]*$//' -e '/^$/d' "$root/fuzz/open-faults.txt")
-fi
-if [ "$asked" -eq 0 ]; then
-    fuzzed=()
-    for name in "${names[@]}"; do
-        if [[ " ${held_back[*]} " =~ " $name " ]]; then
-            echo "not fuzzing $name: faults that it finds are being mended (fuzz/open-faults.txt)"
-        else
-            fuzzed+=("$name")
-        fi
-    done
-    names=("${fuzzed[@]}")
-fi
 # Inputs are written thousands of times a second, and the editor harnesses' engines replace files
 # durably: in memory that costs nothing.
 scratch="$(mktemp -d "$( [ -w /dev/shm ] && echo /dev/shm || echo /tmp )/avatar-fuzz-XXXXXX")"
@@ -74,11 +56,10 @@ run_harness() {
     local name="$1" seeds="$build/fuzz-seeds/$1" corpus="$build/fuzz-corpus/$1" crashes="$build/fuzz-crashes/$1"
     rm -rf "$seeds"
     mkdir -p "$seeds" "$corpus" "$crashes" "$scratch/$name"
-    for seed in "$root/fuzz/$name/corpus"/*; do
-        if [[ ! " ${held_back[*]} " =~ " $name/corpus/$(basename "$seed") " ]]; then
-            cp "$seed" "$seeds/"
-        fi
-    done
+    cp "$root/fuzz/$name/corpus"/* "$seeds/"
+    if [ -d "$root/fuzz/$name/regressions" ]; then
+        cp "$root/fuzz/$name/regressions"/* "$seeds/"
+    fi
     local options=()
     if [ -e "$root/fuzz/$name/options" ]; then
         mapfile -t options < <(sed -e '/^#/d' -e '/^$/d' "$root/fuzz/$name/options")

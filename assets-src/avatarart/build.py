@@ -124,6 +124,7 @@ NINE_SLICE_DRAWINGS = {
     "progress_back": lambda w, h: interface.pill(w, h, 24, stroke="#e6e6e6"),
     "progress_fill": lambda w, h: interface.pill(w, h, 24),
     "scroll_indicator": lambda w, h: interface.pill(w, h, 12),
+    "focus_ring": interface.focus_ring,
 }
 
 

@@ -22,6 +22,7 @@ NINE_SLICE = {
     "progress_back": (128, 56, 24, 24, 24, 24),
     "progress_fill": (128, 56, 24, 24, 24, 24),
     "scroll_indicator": (28, 96, 12, 12, 12, 12),
+    "focus_ring": (128, 128, 44, 44, 44, 44),
 }
 
 
@@ -49,6 +50,15 @@ def round_button(size=256):
 def cell_highlight(w, h):
     d = Drawing()
     d.rect(5, 5, w - 10, h - 10, rx=32, fill="#ffffff", fill_opacity=0.35, stroke="#ffffff", stroke_width=10)
+    return d
+
+
+def focus_ring(w, h):
+    """The keyboard's focus ring: a thick plum outline with a white halo, so that it reads on every colour
+    it surrounds."""
+    d = Drawing()
+    d.rect(8, 8, w - 16, h - 16, rx=32, fill="none", stroke="#ffffff", stroke_width=16)
+    d.rect(8, 8, w - 16, h - 16, rx=32, fill="none", stroke=PLUM, stroke_width=8)
     return d
 
 
@@ -213,6 +223,38 @@ def _lock(d):
     d.rect(61, 80, 6, 16, rx=3, fill="#ffffff")
 
 
+def _unlock(d):
+    """The padlock open: a layer that a random avatar may change."""
+    d.path("M42 58 L42 34 A22 22 0 0 1 86 34 L86 40", fill="none", stroke=PLUM, stroke_width=11,
+           stroke_linecap="round")
+    d.rect(28, 56, 72, 54, rx=12, fill="none", stroke=PLUM, stroke_width=10)
+    d.circle(64, 80, 8, fill=PLUM)
+    d.rect(61, 80, 6, 16, rx=3, fill=PLUM)
+
+
+def _undo(d, mirrored=False):
+    """An arrow that turns back to the left: undo; mirrored, turning forward to the right: redo."""
+    x = (lambda v: 128 - v) if mirrored else (lambda v: v)
+    d.path(f"M{x(100)} 100 C{x(100)} 66 {x(80)} 50 {x(46)} 50", fill="none", stroke=PLUM, stroke_width=14,
+           stroke_linecap="round")
+    d.path(f"M{x(20)} 50 L{x(50)} 26 L{x(50)} 74 Z", fill=PLUM, stroke=PLUM, stroke_width=6,
+           stroke_linejoin="round")
+
+
+def _avatar_file(d, inward):
+    """A page with a folded corner holding a small head, and an arrow beside it leaving the page (export)
+    or pointing into it (import)."""
+    d.path("M22 16 L66 16 L90 40 L90 112 L22 112 Z", fill="none", stroke=PLUM, stroke_width=9,
+           stroke_linejoin="round")
+    d.path("M66 16 L66 40 L90 40", fill="none", stroke=PLUM, stroke_width=7, stroke_linejoin="round")
+    d.circle(56, 60, 12, fill=PLUM)
+    d.path("M36 94 C36 78 76 78 76 94 Z", fill=PLUM)
+    _line(d, 98, 84, 122, 84, 10)
+    tip, back = (98, 112) if inward else (124, 110)
+    d.path(f"M{back} 70 L{tip} 84 L{back} 98", fill="none", stroke=PLUM, stroke_width=10, stroke_linecap="round",
+           stroke_linejoin="round")
+
+
 def _video(d):
     d.rect(16, 34, 70, 60, rx=12, fill="none", stroke=PLUM, stroke_width=10)
     d.path("M88 54 L112 40 L112 88 L88 74 Z", fill=PLUM, stroke=PLUM, stroke_width=6, stroke_linejoin="round")
@@ -271,6 +313,11 @@ PICTOGRAMS = {
     "load": _load,
     "rgb": _rgb,
     "lock": _lock,
+    "unlock": _unlock,
+    "undo": _undo,
+    "redo": lambda d: _undo(d, mirrored=True),
+    "file_export": lambda d: _avatar_file(d, inward=False),
+    "file_import": lambda d: _avatar_file(d, inward=True),
     "video": _video,
     "game": _game,
     "more": _more,

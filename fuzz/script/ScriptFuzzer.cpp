@@ -20,6 +20,7 @@ public:
     using engine::FileSystem::WriteAtomically;
     void WriteAtomically(const std::filesystem::path&, std::span<const uint8_t>) override {}
     void MoveAtomically(const std::filesystem::path&, const std::filesystem::path&) override {}
+    std::vector<std::filesystem::path> RemoveUnfinishedWrites(const std::filesystem::path&) override { return {}; }
 };
 
 // Quits the app once its frames are spent.

@@ -3,6 +3,7 @@
 // the same settings: every key the file holds, with its value.
 
 #include "common/SmallCatalogue.h"
+#include "engine/app/DebugLog.h"
 #include "engine/backend/FileSystem.h"
 #include "engine/settings/Settings.h"
 
@@ -22,6 +23,7 @@ public:
         last.assign(bytes.begin(), bytes.end());
     }
     void MoveAtomically(const std::filesystem::path&, const std::filesystem::path&) override {}
+    std::vector<std::filesystem::path> RemoveUnfinishedWrites(const std::filesystem::path&) override { return {}; }
     std::vector<uint8_t> last;
 };
 
@@ -32,12 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::filesystem::path file = folder.path / "settings.json";
     fuzz::WriteInput(file, data, size);
     KeptWrites files;
-    engine::Settings settings(folder.path, files);
+    engine::DebugLog quiet({}, false);
+    engine::Settings settings(folder.path, files, quiet);
     settings.SetInt("NPA", settings.GetInt("NPA", -1) == 1 ? 0 : 1);
     settings.Save();
 
     fuzz::WriteInput(file, files.last.data(), files.last.size());
-    engine::Settings reread(folder.path, files);
+    engine::Settings reread(folder.path, files, quiet);
     const nlohmann::json saved = nlohmann::json::parse(files.last);
     for (const auto& [key, value] : saved.items()) {
         if (!reread.HasKey(key) || reread.GetInt(key) != settings.GetInt(key)) {

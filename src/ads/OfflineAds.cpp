@@ -2,6 +2,7 @@
 
 #include "ads/OutsideAddress.h"
 #include "engine/Engine.h"
+#include "engine/gui/AccessibilityLabel.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/kit/Widgets.h"
@@ -59,6 +60,8 @@ void OfflineAds::CreateBannerView() {
     engine::GameObject& view = GetEngine().CreateObject("Offline banner", &container->Object());
     view.Transform().SetSizeDelta({0, 0});
     engine::Button& button = engine::Widgets::MakeButton(view, nullptr, engine::Color::White(), {});
+    if (describeBanner)
+        engine::AccessibilityLabel::Describe(view, describeBanner);
     bannerView = static_cast<engine::Image*>(button.TargetGraphic());
     bannerView->SetPreserveAspect(true);
     // Nothing to draw until a banner is chosen: a plain rectangle would show instead.

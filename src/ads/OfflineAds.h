@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     };
 
     engine::RectTransform* container = nullptr;
+    // What the banner's button is called for the keyboard's focus ring; set by the scene.
+    std::function<std::string()> describeBanner;
     engine::Image* bannerView = nullptr;
     std::string configLink;
     int userAge = 18;

@@ -42,7 +42,7 @@ void Engine::HandleEvents() {
     for (const InputEvent& event : frameEvents) {
         switch (event.type) {
         case InputEvent::Type::KeyDown:
-            input.PressKey(event.key);
+            input.PressKey(event.key, event.modifiers);
             break;
         case InputEvent::Type::TextInput:
             input.Type(event.text);

@@ -19,10 +19,10 @@
 #include "platform/services/GalleryPermission.h"
 #include "platform/services/GallerySaver.h"
 #include "platform/services/ShareSheet.h"
+#include "storage/ExportName.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <exception>
 
 using engine::Color;
@@ -85,11 +85,7 @@ std::string TransparencyCapture::PaddingKey(const std::string& title, int part) 
 }
 
 std::string TransparencyCapture::GetImageFileName(const std::tm& localTime) {
-    int hour = localTime.tm_hour % 12 == 0 ? 12 : localTime.tm_hour % 12;
-    char name[64];
-    std::snprintf(name, sizeof name, "avatar-%02d.%02d.%04d-%02d.%02d.%02d.png", localTime.tm_mon + 1,
-                  localTime.tm_mday, localTime.tm_year + 1900, hour, localTime.tm_min, localTime.tm_sec);
-    return name;
+    return storage::ExportName::For(localTime, ".png");
 }
 
 std::filesystem::path TransparencyCapture::GetImageFullPath(const std::filesystem::path& dataFolder,

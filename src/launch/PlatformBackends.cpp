@@ -37,12 +37,18 @@ platform::sdl::FontSet FontsFor(const LaunchOptions& options) {
     return platform::sdl::FontSet::SystemNoto();
 }
 
-// The desktop gallery: the folder that --gallery-dir names, else the user's pictures, and the access
-// that --gallery-access presets; the automation changes both later through the session.
+// Where the gallery saver writes: the folder that --gallery-dir names, else the app's pictures folder.
+std::filesystem::path GallerySaverFolder(const LaunchOptions& options) {
+    return options.galleryFolder.empty() ? platform::DesktopGallerySaver::DefaultFolder() : options.galleryFolder;
+}
+
+// The desktop gallery: the folder that --gallery-dir names, else the user's pictures, with avatar files
+// picked from where the gallery saver puts them, and the access that --gallery-access presets; the
+// automation changes both later through the session.
 void CreateDesktopGallery(const LaunchOptions& options, PlatformBackends& backends) {
     auto picker = std::make_unique<platform::DesktopGalleryPicker>(
         options.galleryFolder.empty() ? platform::DesktopGalleryPicker::DefaultPicturesFolder() : options.galleryFolder,
-        options.headless ? platform::DesktopDialogs::Never : platform::DesktopDialogs::Allowed);
+        options.headless ? platform::DesktopDialogs::Never : platform::DesktopDialogs::Allowed, GallerySaverFolder(options));
     picker->SetAccessAnswer(options.galleryAccess);
     auto access = std::make_unique<platform::DesktopGalleryPermission>();
     access->SetAnswer(options.galleryAccess);
@@ -99,9 +105,8 @@ PlatformBackends CreatePlatformBackends(const LaunchOptions& options) {
     backends.text = std::make_unique<platform::sdl::SdlTextRasterizer>(FontsFor(options));
 
     CreateDesktopGallery(options, backends);
-    backends.services.gallerySaver = std::make_unique<platform::DesktopGallerySaver>(
-        options.galleryFolder.empty() ? platform::DesktopGallerySaver::DefaultFolder() : options.galleryFolder,
-        *backends.files);
+    backends.services.gallerySaver = std::make_unique<platform::DesktopGallerySaver>(GallerySaverFolder(options),
+                                                                                      *backends.files);
     // The desktop has no system share sheet or alert: it shows its own, inside the app.
     backends.services.shareSheet = [](engine::GameObject& canvas) -> platform::ShareSheet& {
         return platform::DesktopShareSheet::Create(canvas.GetEngine(), canvas, ShareSheetWords(canvas.GetEngine()));

@@ -24,8 +24,8 @@ std::string DesktopStrings::getText(Key key) const {
     return found == entries.end() ? std::string() : found->second;
 }
 
-std::string DesktopStrings::NoPicturesIn(const std::string& folder) const {
-    std::string text = getText(Key::nopictures);
+std::string DesktopStrings::WithFolder(Key key, const std::string& folder) const {
+    std::string text = getText(key);
     if (size_t at = text.find(folderPlaceholder); at != std::string::npos)
         text.replace(at, folderPlaceholder.size(), folder);
     return text;

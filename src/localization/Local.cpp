@@ -55,6 +55,18 @@ std::string Local::getText(const std::string& key) const {
 
 std::string Local::getText(Keys key) const { return getText(std::string(keyNames.at(static_cast<size_t>(key)))); }
 
+std::string Local::getText(Keys key, const std::vector<std::string>& values) const {
+    std::string text = getText(key);
+    for (size_t i = 0; i < values.size(); ++i) {
+        // Appended rather than concatenated: GCC 12 at -O3 warns falsely about "{" + a string.
+        std::string placeholder(1, '{');
+        placeholder.append(std::to_string(i)).push_back('}');
+        if (size_t at = text.find(placeholder); at != std::string::npos)
+            text.replace(at, placeholder.size(), values[i]);
+    }
+    return text;
+}
+
 void Local::initLocal(const std::string& language) {
     StringTable::Read(GetEngine().GetResources(), "Localization/strings-" + language, d_text, keyOrder);
 }

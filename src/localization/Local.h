@@ -35,6 +35,8 @@ public:
     // lower-cased key when the table has none.
     std::string getText(const std::string& key) const;
     std::string getText(Keys key) const;
+    // The text of `key` with "{0}", "{1}" ... replaced by `values` in order (a name, a number).
+    std::string getText(Keys key, const std::vector<std::string>& values) const;
 
     // Development tool: loads the Russian table (it stays loaded) and writes the declaration of Keys, its
     // keys in table order, to `sourceRoot` + "/src/localization/Keys.h".

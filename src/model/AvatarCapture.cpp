@@ -82,6 +82,7 @@ void AvatarCapture::Apply(Layers& layers, const storage::AvatarState& avatar) {
 }
 
 void AvatarCapture::Restore(Layers& layers, const storage::AvatarState& avatar) {
+    Layers::EditScope quiet(layers, Layers::EditScope::Report::No);
     try {
         layers.ClearAvatar();
         Apply(layers, avatar);

@@ -23,7 +23,9 @@ public:
     // last. Throws at the first step that fails; what was applied before stays.
     static void Apply(Layers& layers, const storage::AvatarState& avatar);
     // Clears the avatar and applies `avatar`, as a manual load of a file that holds it would: a failure
-    // ends it there and goes to the debug log; otherwise the grid's selection marks follow.
+    // ends it there and goes to the debug log; otherwise the grid's selection marks follow. It tells the
+    // hub's onAvatarEdited nothing of its own: a caller whose put back avatar is an edit says so with
+    // an EditScope around it.
     static void Restore(Layers& layers, const storage::AvatarState& avatar);
 };
 

@@ -65,13 +65,15 @@ std::vector<engine::Color> ColorsInUse(const std::vector<Layer*>& loadedParts) {
 Layers::Layers(const Layers& other)
     : ComponentOf(other), canvas(other.canvas), partsContainer(other.partsContainer), menuPanel(other.menuPanel),
       UnlockPanel(other.UnlockPanel), menuButton(other.menuButton), shareButton(other.shareButton),
+      avatarButtons(other.avatarButtons),
       spriteTemplate(other.spriteTemplate), containerTemplate(other.containerTemplate),
       tabViewController(other.tabViewController), colorPicker(other.colorPicker),
       colorsContainer(other.colorsContainer), colorPrefab(other.colorPrefab), exporter(other.exporter),
       offlineAds(other.offlineAds), advertising(other.advertising), ANDROIDbannerId(other.ANDROIDbannerId),
       ANDROIDinterstitialId(other.ANDROIDinterstitialId), IOSbannerId(other.IOSbannerId),
       IOSinterstitialId(other.IOSinterstitialId), loadScreen(other.loadScreen), loadProgress(other.loadProgress),
-      ProgressBar(other.ProgressBar), galleryPicker(other.galleryPicker),
+      ProgressBar(other.ProgressBar), galleryPicker(other.galleryPicker), onAvatarEdited(other.onAvatarEdited),
+      rerollLocks(other.rerollLocks),
       exportAvatarFunction(other.exportAvatarFunction), shareAvatarFunction(other.shareAvatarFunction) {}
 
 void Layers::OnCreate() {

@@ -37,6 +37,7 @@ class TabViewController;
 namespace model {
 
 class Advertising;
+class RerollLocks;
 
 // The hub of the editor scene. It reads the padding table at creation and, on its first frame, loads the
 // catalogue: the layer tree, the parts of every layer, the unlock counters, the tabs, one container per
@@ -53,6 +54,9 @@ public:
     engine::GameObject* UnlockPanel = nullptr;
     engine::GameObject* menuButton = nullptr;
     engine::GameObject* shareButton = nullptr;
+    // The other buttons the scene lays over the avatar (undo, redo, the layer's lock), hidden with the
+    // menu button while a save's preview is captured.
+    std::vector<engine::GameObject*> avatarButtons;
     engine::Image* spriteTemplate = nullptr;
     engine::GameObject* containerTemplate = nullptr;
     std::vector<Layer*> loadedParts;
@@ -87,6 +91,31 @@ public:
     bool startAds = false;
     // The native gallery that the background's first cell picks a picture from; set by the scene.
     platform::GalleryPicker* galleryPicker = nullptr;
+    // Told once when an edit of the avatar ends (a part pressed, a gallery picture, the random avatar,
+    // clearing, resetting, a load, the start-up load included), once the avatar shows it; the operations
+    // that run inside another tell nothing of their own. Colours are the picker's to tell. The scene
+    // sets it for the undo history.
+    std::function<void()> onAvatarEdited;
+    // The layers that RandomAvatar keeps as they are; set by the scene (none: every layer is rolled).
+    const RerollLocks* rerollLocks = nullptr;
+
+    // Holds back onAvatarEdited while it lives: the edits made inside it are told once, as one, when the
+    // outermost scope ends, and only when that one reports (an imported avatar does; the export's and
+    // the undo's avatar put back are no edit).
+    class EditScope {
+    public:
+        enum class Report { Yes, No };
+        explicit EditScope(Layers& layers, Report report = Report::Yes) : layers(layers), report(report) {
+            ++layers.editDepth;
+        }
+        ~EditScope();
+        EditScope(const EditScope&) = delete;
+        EditScope& operator=(const EditScope&) = delete;
+
+    private:
+        Layers& layers;
+        Report report;
+    };
 
     Layers() = default;
     // A copy takes what the scene sets; its layer tree is built on its own first frame.
@@ -103,6 +132,8 @@ public:
     void changeColor(engine::Color c);
     void changeColor(const std::string& tag, engine::Color c);
     void RandomAvatar();
+    // A new random part, and colour when it takes colours, for the current layer alone.
+    void RandomLayer();
     void ClearAvatar();
     void ResetAvatar();
     void ResetLayer();
@@ -187,6 +218,8 @@ private:
     // Editing helpers (LayersEditing.cpp).
     // Asks for gallery access, then for a picture, and shows it behind the avatar; the answers arrive later.
     void PickBackgroundFromGallery();
+    // The random avatar's draws for one layer: a part, then a colour when it takes colours.
+    void RollLayer(Layer& layer);
     void HideMenu();
     void UpdateSelectionMarks();
 
@@ -197,6 +230,7 @@ private:
     engine::RectInt AvatarSquareOnScreen() const;
 
     std::vector<std::unique_ptr<Layer>> ownedLayers;
+    int editDepth = 0;
     // The first requests that wait for StartAds.
     std::vector<std::function<void()>> requestsAfterAdsStart;
 };

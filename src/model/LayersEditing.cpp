@@ -5,6 +5,7 @@
 #include "model/Layers.h"
 
 #include "engine/Engine.h"
+#include "model/LockedLayers.h"
 #include "platform/services/GalleryPicker.h"
 #include "storage/AvatarFile.h"
 #include "ui/TabViewController.h"
@@ -20,11 +21,23 @@ const std::string backgroundTitle = "background";
 
 } // namespace
 
+Layers::EditScope::~EditScope() {
+    if (--layers.editDepth > 0 || report == Report::No || !layers.onAvatarEdited)
+        return;
+    // The scope may end while an operation unwinds: a listener's fault must not escape from here.
+    try {
+        layers.onAvatarEdited();
+    } catch (const std::exception& error) {
+        layers.Log(std::string("An edit could not be recorded: ") + error.what());
+    }
+}
+
 void Layers::changeLayer(const std::string& layer) { currentLayer = layersDictionary.Find(layer); }
 
 void Layers::ChangePart(int z) {
     if (!currentLayer)
         return;
+    EditScope edit(*this);
     int counter = GetEngine().GetSettings().GetInt("unlocks-" + currentLayer->title, 0);
     bool background = currentLayer->title == backgroundTitle;
     if (background && z == 0) {
@@ -70,6 +83,7 @@ bool Layers::IsSelectedPart(int z) const {
 }
 
 void Layers::CustomBackgroundSelected(std::shared_ptr<engine::Texture> _image) {
+    EditScope edit(*this);
     Layer* background = layersDictionary.Find(backgroundTitle);
     try {
         if (!_image)
@@ -99,24 +113,42 @@ void Layers::changeColor(const std::string& tag, engine::Color c) {
 }
 
 void Layers::RandomAvatar() {
+    EditScope edit(*this);
+    LockedLayers locked = rerollLocks ? LockedLayers::Take(*this, *rerollLocks) : LockedLayers{};
     ShowInterstitial();
     ClearAvatar();
-    auto& random = GetEngine().GetRandom();
-    for (const auto& [title, layer] : layersDictionary) {
-        layer->ChangeVisible(true);
-        layer->SetPart(layer->partsNum > 0 ? random.Range(0, layer->partsNum) : 0);
-        if (layer->colorize) {
-            float red = random.Value();
-            float green = random.Value();
-            float blue = random.Value();
-            changeColor(layer->tag, {red, green, blue, 1});
-        }
-    }
+    for (const auto& [title, layer] : layersDictionary)
+        RollLayer(*layer);
+    locked.PutBack(*this);
     HideMenu();
     UpdateSelectionMarks();
 }
 
+void Layers::RandomLayer() {
+    if (!currentLayer)
+        return;
+    EditScope edit(*this);
+    currentLayer->Clear();
+    RollLayer(*currentLayer);
+    GetEngine().GetResources().ReleaseUnused();
+    HideMenu();
+    UpdateSelectionMarks();
+}
+
+void Layers::RollLayer(Layer& layer) {
+    auto& random = GetEngine().GetRandom();
+    layer.ChangeVisible(true);
+    layer.SetPart(layer.partsNum > 0 ? random.Range(0, layer.partsNum) : 0);
+    if (layer.colorize) {
+        float red = random.Value();
+        float green = random.Value();
+        float blue = random.Value();
+        changeColor(layer.tag, {red, green, blue, 1});
+    }
+}
+
 void Layers::ClearAvatar() {
+    EditScope edit(*this);
     for (const auto& [title, layer] : layersDictionary) {
         layer->Clear();
         Log(layer->ToString() + " reseted");
@@ -126,6 +158,7 @@ void Layers::ClearAvatar() {
 }
 
 void Layers::ResetAvatar() {
+    EditScope edit(*this);
     for (const auto& [title, layer] : layersDictionary) {
         layer->Reset();
         Log(layer->ToString() + " cleared");
@@ -136,6 +169,7 @@ void Layers::ResetAvatar() {
 }
 
 void Layers::ResetLayer() {
+    EditScope edit(*this);
     if (currentLayer)
         currentLayer->Reset();
     GetEngine().GetResources().ReleaseUnused();

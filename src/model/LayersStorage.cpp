@@ -121,6 +121,7 @@ void Layers::SaveCustomBackground(const engine::Texture& picture, const std::fil
 }
 
 void Layers::LoadAvatar(bool manual, const std::string& file) {
+    EditScope edit(*this);
     try {
         if (manual)
             ClearAvatar();
@@ -191,6 +192,8 @@ void Layers::ShowSaveHiddenButtons(bool shown) {
     for (engine::GameObject* button : {menuButton, shareButton})
         if (button)
             button->SetActive(shown);
+    for (engine::GameObject* button : avatarButtons)
+        button->SetActive(shown);
 }
 
 void Layers::UpdateProgress(float x) {

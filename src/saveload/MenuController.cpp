@@ -1,6 +1,7 @@
 #include "saveload/MenuController.h"
 
 #include "engine/Engine.h"
+#include "engine/gui/AccessibilityLabel.h"
 #include "engine/gui/BackKeyPanel.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
@@ -43,6 +44,8 @@ void MenuController::OnCreate() {
         slotsCount = StoredSlotsCount();
     CreateSlots();
     UpdateAge(userAge);
+    // Joined from the start too, so that keys asking what shows on top see the panels before any back press.
+    JoinBackOrder();
 }
 
 int MenuController::StoredSlotsCount() const {
@@ -87,6 +90,13 @@ void MenuController::AddSlot(int n) {
     slot.SetName(name);
     slot.SetActive(true);
     slot.GetComponent<engine::Button>()->onClick.AddListener([this, name] { ClickSlotButton(name); });
+    // Its number, and the date or "empty" that it shows when it has no preview.
+    engine::AccessibilityLabel::Describe(slot, [&slot, n] {
+        std::string label = localization::Local::getInstance(slot.GetEngine())
+                                .getText(localization::Keys::slotlabel, {std::to_string(n)});
+        auto* caption = slot.GetComponentInChildren<engine::Label>(true);
+        return caption && !caption->Text().empty() ? label + ", " + caption->Text() : label;
+    });
 }
 
 void MenuController::UpdateSlots() {

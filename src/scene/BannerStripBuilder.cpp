@@ -5,6 +5,7 @@
 #include "engine/automation/SceneValues.h"
 #include "engine/gui/kit/Widgets.h"
 #include "scene/InterfaceArt.h"
+#include "scene/SceneText.h"
 
 #include <array>
 
@@ -44,6 +45,8 @@ BannerStripBuilder BannerStripBuilder::Build(engine::GameObject& canvas, Interfa
     built.background = &engine::Widgets::AddImage(*built.strip, nullptr, engine::Color::White());
     auto& offlineAds = built.strip->AddComponent<ads::OfflineAds>();
     offlineAds.container = &built.strip->Transform();
+    engine::Engine& engine = canvas.GetEngine();
+    offlineAds.describeBanner = [&engine] { return SceneText::Text(engine, localization::Keys::promobanner); };
     for (size_t i = 0; i < siblingApps.size(); ++i)
         if (auto picture = art.Get("banner_" + std::to_string(i)))
             offlineAds.defBanners.push_back(BuiltInBanner(siblingApps[i], std::move(picture)));

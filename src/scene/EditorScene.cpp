@@ -11,22 +11,27 @@
 #include "engine/gui/RectMask.h"
 #include "engine/gui/ScrollRect.h"
 #include "engine/gui/kit/Widgets.h"
+#include "export/TransparencyCapture.h"
 #include "model/Layers.h"
 #include "platform/services/AdvertisingSdk.h"
 #include "platform/services/NativeServices.h"
 #include "saveload/MenuController.h"
+#include "scene/AvatarFileBuilder.h"
 #include "scene/BannerStripBuilder.h"
 #include "scene/ConsentPanelBuilder.h"
 #include "scene/EditorLayout.h"
 #include "scene/ExportOverlayBuilder.h"
+#include "scene/FocusRingBuilder.h"
 #include "scene/GalleryPanelBuilder.h"
 #include "scene/InterfaceArt.h"
+#include "scene/LayerLockBuilder.h"
 #include "scene/LoadingScreenBuilder.h"
 #include "scene/MemoryGameBuilder.h"
 #include "scene/MenuPanelBuilder.h"
 #include "scene/PaletteAreaBuilder.h"
 #include "scene/RatingPanelBuilder.h"
 #include "scene/SlotWindowBuilder.h"
+#include "scene/UndoButtonsBuilder.h"
 #include "scene/UnlockPanelBuilder.h"
 #include "ui/PointerController.h"
 #include "ui/TabIcon.h"
@@ -72,6 +77,15 @@ ui::TabIcon& BuildTabButton(engine::Engine& engine, GameObject& templates, Inter
     palette.Transform().SetAnchoredPosition({-10, -10});
     palette.Transform().SetSizeDelta({44, 44});
     Widgets::AddImage(palette, art.Get("round_button"), ui::Theme::Border());
+    // In the other top corner, so that a locked palette tab shows both marks.
+    GameObject& lock = engine.CreateObject("Lock", &body);
+    lock.Transform().SetAnchors({0, 1}, {0, 1});
+    lock.Transform().SetPivot({0, 1});
+    lock.Transform().SetAnchoredPosition({6, -6});
+    lock.Transform().SetSizeDelta({60, 60});
+    Widgets::AddImage(lock, art.Get("round_button"), engine::Color::White());
+    Widgets::FillingImage(lock, "Glyph", art.Get("icon_lock"), ui::Theme::ButtonText(), 14).SetPreserveAspect(true);
+    lock.SetActive(false);
     auto& button = root.AddComponent<engine::Button>();
     button.SetTargetGraphic(&background);
     auto& tabIcon = root.AddComponent<ui::TabIcon>();
@@ -80,6 +94,7 @@ ui::TabIcon& BuildTabButton(engine::Engine& engine, GameObject& templates, Inter
     tabIcon.BG = &background;
     tabIcon.Transform = &body.Transform();
     tabIcon.Palette = &palette;
+    tabIcon.Lock = &lock;
     return tabIcon;
 }
 
@@ -235,10 +250,14 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     scene.layout->avatarArea = &avatarArea.Transform();
     scene.layout->avatar = &hub.Transform();
     scene.layout->bannerStrip = &banner.strip->Transform();
-    PaletteAreaBuilder::Build(engine, paletteArea, *templates.container->Parent(), art, layers, tabs);
+    PaletteAreaBuilder palette =
+        PaletteAreaBuilder::Build(engine, paletteArea, *templates.container->Parent(), art, layers, tabs);
+    // Over the avatar, under the menu and the panels.
+    UndoButtonsBuilder::Build(avatarArea, art, layers, *palette.colorPicker);
     platform::AdvertisingSdk* sdk = services.advertising.get();
     // The panels in drawing order, which is also the back key's order from the top down.
     MenuPanelBuilder menu = MenuPanelBuilder::Build(engine, root, avatarArea, art, layers);
+    LayerLockBuilder::Build(avatarArea, art, layers, tabs, menu);
     saveload::MenuController& menuController = SlotWindowBuilder::Build(engine, root, art, layers, menu, sdk, values);
     UnlockPanelBuilder unlock = UnlockPanelBuilder::Build(engine, root, avatarArea, art, layers, sdk, values);
     GalleryPanelBuilder::Build(engine, root, art, layers, services.galleryPicker.get());
@@ -255,6 +274,7 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     BindValues(values, scene);
     // After the rest, so that the export's overlay and dialogs cover it.
     TransparencyCapture& capture = ExportOverlayBuilder::Build(engine, root, layers, services, values, art, menu);
+    AvatarFileBuilder::Build(root, art, layers, services, capture.alertDialog, menu);
     // Only now do the panels that the menu's back key closes exist.
     menuController.unlockPanel = layers.UnlockPanel;
     menuController.exporter = layers.exporter;
@@ -262,6 +282,8 @@ EditorScene EditorScene::Build(engine::Engine& engine, GameObject& sceneRoot, en
     RatingPanelBuilder::Build(root, avatarArea, art, menu, menuController, capture, *scene.theme, values);
     // The privacy settings end the menu, after the avatar's operations.
     consent.AddMenuButton(menu, art);
+    // Over everything, the panels and the platform's dialogs included.
+    FocusRingBuilder::Build(root, art, layers, tabs, *scene.tableViewController);
     // Last: the loading picture before an interstitial covers everything.
     LoadingScreenBuilder::Build(root, art, *scene.theme, layers, sdk, values);
     return scene;

@@ -1,6 +1,7 @@
 #include "scene/GalleryPanelBuilder.h"
 
 #include "engine/Engine.h"
+#include "engine/gui/AccessibilityLabel.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/LayoutGroup.h"
 #include "engine/gui/ScrollRect.h"
@@ -64,11 +65,13 @@ ui::GalleryList& BuildList(engine::Engine& engine, engine::GameObject& sceneRoot
                                                                      .color = ui::Theme::IconBackground()});
     DesktopStrings strings(engine);
     // Clear of the close button on both sides, so that the title stays centred.
-    engine::TextStyle title = SceneText::Style(52);
-    title.bold = true;
-    modal.AddText("GalleryTitle", strings.getText(DesktopStrings::Key::choosepicture), title, 32, 120, 176);
+    engine::TextStyle titleStyle = SceneText::Style(52);
+    titleStyle.bold = true;
+    engine::Label& title =
+        modal.AddText("GalleryTitle", strings.getText(DesktopStrings::Key::choosepicture), titleStyle, 32, 120, 176);
     engine::Button& closeButton =
         modal.AddCloseButton("CloseGalleryList", PanelLook::CloseButton(art), {-92, -92}, PanelLook::touchSide);
+    engine::AccessibilityLabel::Set(closeButton.Object(), strings.getText(DesktopStrings::Key::close));
 
     engine::GameObject& view = engine::Widgets::FillingChild(modal.Window(), "GalleryView", listInset);
     view.Transform().SetOffsetMax({-listInset, -listTop});
@@ -83,14 +86,23 @@ ui::GalleryList& BuildList(engine::Engine& engine, engine::GameObject& sceneRoot
 
     auto& list = modal.Shade().AddComponent<ui::GalleryList>();
     modal.CloseOnBack([&list] { list.Close(); });
+    list.title = &title;
     list.items = &items;
     list.itemPrefab = &BuildItemPrefab(engine, modal.Window(), art, strings.RightToLeft());
     list.closeButton = &closeButton;
     list.emptyMessage = &empty;
-    list.noPicturesIn = [strings](const std::filesystem::path& folder) {
-        return strings.NoPicturesIn(folder.string());
-    };
     return list;
+}
+
+// The list's words and tiles for a kind of file, in the device's language.
+ui::GalleryList::Listing ListingOf(const DesktopStrings& strings, const std::shared_ptr<engine::Sprite>& avatarFileIcon,
+                                   platform::GalleryFileKind kind, const std::vector<std::filesystem::path>& files,
+                                   const std::filesystem::path& folder) {
+    using Key = DesktopStrings::Key;
+    bool avatarFiles = kind == platform::GalleryFileKind::AvatarFile;
+    return {strings.getText(avatarFiles ? Key::chooseavatarfile : Key::choosepicture), files,
+            strings.WithFolder(avatarFiles ? Key::noavatarfiles : Key::nopictures, folder.string()),
+            avatarFiles ? avatarFileIcon : nullptr};
 }
 
 } // namespace
@@ -102,9 +114,11 @@ void GalleryPanelBuilder::Build(engine::Engine& engine, engine::GameObject& scen
         return;
     layers.galleryPicker = gallery;
     sceneRoot.AddComponent<NativeGallery>().picker = gallery;
-    gallery->SetListChooser(
-        [&list](const std::vector<std::filesystem::path>& pictures, const std::filesystem::path& folder,
-                ui::GalleryList::Chosen chosen) { list.Show(pictures, folder, std::move(chosen)); });
+    gallery->SetListChooser([&list, strings = DesktopStrings(engine), icon = art.Get("icon_file_import")](
+                                platform::GalleryFileKind kind, const std::vector<std::filesystem::path>& files,
+                                const std::filesystem::path& folder, ui::GalleryList::Chosen chosen) {
+        list.Show(ListingOf(strings, icon, kind, files, folder), std::move(chosen));
+    });
 }
 
 } // namespace scene

@@ -53,6 +53,7 @@ void BuildHeader(engine::ModalPanel& modal, InterfaceArt& art, unlock::MemoryGam
     GameObject& close = AddToHeader(window, "CloseMiniGame", 1, -32 - pressSide / 2, {pressSide, pressSide});
     Widgets::MakeIconButton(close, {art.Get("round_button"), art.Get("icon_close"), ui::Theme::ButtonText(), 40},
                             [&game] { game.Close(false); });
+    SceneText::Describe(close, localization::Keys::closebutton);
 }
 
 struct CardArt {
@@ -64,6 +65,7 @@ struct CardArt {
 unlock::MemoryGameCard& BuildCard(GameObject& board, int index, const CardArt& art) {
     GameObject& card = board.GetEngine().CreateObject("Card" + std::to_string(index), &board);
     engine::Button& button = Widgets::MakeButton(card, art.back, engine::Color::White(), nullptr);
+    SceneText::Describe(card, localization::Keys::cardlabel, [index] { return std::vector{std::to_string(index + 1)}; });
     GameObject& face = board.GetEngine().CreateObject("Image", &card);
     face.Transform().SetAnchors({0.08f, 0.08f}, {0.92f, 0.92f});
     face.Transform().SetSizeDelta({0, 0});

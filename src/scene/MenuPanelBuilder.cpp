@@ -33,9 +33,9 @@ engine::GameObject& BuildMenuButton(engine::Engine& engine, engine::GameObject& 
     button.Transform().SetAnchoredPosition({12, -12});
     button.Transform().SetSizeDelta({menuButtonSize, menuButtonSize});
     // Drawn 120 units wide, 24 units in from the avatar's corner; a finger may press 12 units around it.
-    engine::Widgets::MakeIconButton(button,
-                                    {art.Get("round_button"), art.Get("icon_menu"), ui::Theme::ButtonText(), 26, 12},
+    engine::Widgets::MakeIconButton(button, PanelLook::AvatarButton(art, "menu"),
                                     [&panel] { panel.SetActive(!panel.ActiveSelf()); });
+    SceneText::Describe(button, localization::Keys::menubutton);
     return button;
 }
 
@@ -52,7 +52,8 @@ MenuPanelBuilder MenuPanelBuilder::Build(engine::Engine& engine, engine::GameObj
                                                                      .windowName = "buttons",
                                                                      .size = {rowWidth + 2 * padding, 0},
                                                                      .sprite = art.Get("panel"),
-                                                                     .color = ui::Theme::IconBackground()});
+                                                                     .color = ui::Theme::IconBackground(),
+                                                                     .roomName = "menuRoom"});
     engine::GameObject& panel = modal.Shade();
     // A press beside the buttons closes the menu instead of editing.
     modal.OnPressBeside([&panel] { panel.SetActive(false); });
@@ -64,14 +65,18 @@ MenuPanelBuilder MenuPanelBuilder::Build(engine::Engine& engine, engine::GameObj
     grid.padding = {padding, padding, padding, padding};
     grid.spacing = {spacing, spacing};
     grid.fitContent = true;
-    column.AddComponent<MenuColumns>().grid = &grid;
+    auto& columns = column.AddComponent<MenuColumns>();
+    columns.grid = &grid;
     menu.buttons = &column;
 
     menu.menuButton = &BuildMenuButton(engine, avatarArea, art, panel);
+    columns.room = &modal.Room().Transform();
+    columns.menuButton = &menu.menuButton->Transform();
     model::Layers* hub = &layers;
     hub->menuPanel = &panel;
     hub->menuButton = menu.menuButton;
-    menu.AddButton("randombutton", "Random", art.Get("icon_random"), [hub] { hub->RandomAvatar(); });
+    menu.randomButton =
+        &menu.AddButton("randombutton", "Random", art.Get("icon_random"), [hub] { hub->RandomAvatar(); });
     menu.AddButton("clearbutton", "Clear", art.Get("icon_clear"), [hub] { hub->ClearAvatar(); });
     menu.AddButton("restoredata", "Reset", art.Get("icon_reset"), [hub] { hub->ResetAvatar(); });
     menu.AddButton("clearlayerbutton", "Reset layer", art.Get("icon_reset_layer"), [hub] { hub->ResetLayer(); });

@@ -30,6 +30,7 @@ public:
     engine::GameObject* menuButton = nullptr;
     engine::GameObject* menuPanel = nullptr;
     engine::GameObject* buttons = nullptr; // the column of action buttons inside the panel
+    engine::Button* randomButton = nullptr;
 
     // Builds the button under `avatarArea` and the panel under `sceneRoot` (the canvas object), with the
     // random, clear, reset and reset-layer buttons bound to the hub; sets the hub's menu fields.

@@ -2,6 +2,8 @@
 
 #include "engine/gui/kit/Widgets.h"
 
+#include <string>
+
 namespace scene {
 
 class InterfaceArt;
@@ -16,6 +18,9 @@ public:
 
     // The round close button, drawn 104 units wide in its place of touchSide.
     static engine::IconLook CloseButton(InterfaceArt& art);
+    // A round button laid over the avatar with the pictogram "icon_" + pictogram (the menu button, undo,
+    // redo, the layer's lock), drawn 120 units wide in its place of touchSide.
+    static engine::IconLook AvatarButton(InterfaceArt& art, const std::string& pictogram);
 };
 
 } // namespace scene

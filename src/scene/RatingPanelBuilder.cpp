@@ -81,6 +81,7 @@ ads::VKButton& BuildSocialButton(GameObject& avatarArea, InterfaceArt& art) {
     auto& vk = object.AddComponent<ads::VKButton>();
     engine::Widgets::MakeIconButton(
         object, {art.Get("round_button"), art.Get("icon_social"), ui::Theme::ButtonText(), 32}, [&vk] { vk.Click(); });
+    SceneText::Describe(object, localization::Keys::socialbutton);
     return vk;
 }
 

@@ -52,7 +52,9 @@ void BuildOffer(engine::ModalPanel& modal, GameObject& sceneRoot, InterfaceArt& 
     caption.SetName("okbutton");
     SceneText::Localise(sceneRoot, caption);
 
-    modal.AddCloseButton("CloseUnlockPanel", PanelLook::CloseButton(art), {-80, -80}, PanelLook::touchSide);
+    engine::Button& close =
+        modal.AddCloseButton("CloseUnlockPanel", PanelLook::CloseButton(art), {-80, -80}, PanelLook::touchSide);
+    SceneText::Describe(close.Object(), localization::Keys::closebutton);
 }
 
 // The editor's unlock button on the avatar's top-right corner, hidden until the controller knows there is

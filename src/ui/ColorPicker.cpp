@@ -24,19 +24,25 @@ void Show(engine::Image* image, const std::shared_ptr<engine::Texture>& texture)
 } // namespace
 
 void ColorPicker::OnFirstFrame() {
-    if (svSquare)
+    if (svSquare) {
         svSquare->onValueChanged.AddListener([this](float s, float v) {
             ColorHSV moved{hsv.h, s, v};
             Apply(moved.ToRGB(color.a), moved, Source::Square);
         });
-    if (hueSlider)
+        svSquare->onReleased.AddListener([this] { FinishChange(); });
+    }
+    if (hueSlider) {
         hueSlider->onValueChanged.AddListener([this](float h) {
             ColorHSV moved{h, hsv.s, hsv.v};
             Apply(moved.ToRGB(color.a), moved, Source::Hue);
         });
+        hueSlider->onReleased.AddListener([this] { FinishChange(); });
+    }
     for (int i = 0; i < 3; ++i)
-        if (rgbSliders[i])
+        if (rgbSliders[i]) {
             rgbSliders[i]->onValueChanged.AddListener([this, i](float value) { ChannelMoved(i, value); });
+            rgbSliders[i]->onReleased.AddListener([this] { FinishChange(); });
+        }
     if (hexField) {
         hexField->SetCharacterLimit(7);
         hexField->SetContentFilter(HexColor::FilterTyped);
@@ -51,6 +57,11 @@ void ColorPicker::SetColor(Color newColor, Notify notify) {
     ShowColor(Source::Outside);
     if (notify == Notify::Yes)
         onValueChanged.Invoke(color);
+}
+
+void ColorPicker::PickColor(Color newColor) {
+    SetColor(newColor);
+    FinishChange();
 }
 
 void ColorPicker::Apply(Color newColor, ColorHSV newHsv, Source source) {
@@ -82,10 +93,12 @@ void ColorPicker::HexEditEnded(const std::string& text) {
     if (typed && HexColor::Format(*typed) != HexColor::Format(color)) {
         Color changed{typed->r, typed->g, typed->b, color.a};
         Apply(changed, ColorHSV::FromRGB(changed, hsv), Source::Outside);
-        return;
+    } else {
+        // A finished edit always shows the colour in force: an invalid text gives way to it.
+        ShowColor(Source::Outside);
     }
-    // A finished edit always shows the colour in force: an invalid text gives way to it.
-    ShowColor(Source::Outside);
+    // The colours typed on the way are one change.
+    FinishChange();
 }
 
 void ColorPicker::ShowHexValid(bool valid) {
@@ -156,8 +169,10 @@ void ColorPicker::RemapReferences(const engine::CloneMap& map) {
 }
 
 void ColorPicker::CopyListenersFrom(const engine::Component& original) {
-    if (auto* picker = dynamic_cast<const ColorPicker*>(&original))
+    if (auto* picker = dynamic_cast<const ColorPicker*>(&original)) {
         onValueChanged.CopyListenersFrom(picker->onValueChanged);
+        onChangeFinished.CopyListenersFrom(picker->onChangeFinished);
+    }
 }
 
 } // namespace ui

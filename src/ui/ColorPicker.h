@@ -18,10 +18,12 @@ namespace ui {
 
 // The colour-picker control of the palette: a saturation/value square with the hue slider beside it,
 // three RGB sliders (0 to 255) with their value labels, a "#RRGGBB" field and a preview swatch, all
-// showing one colour. SetColor sets that colour from outside (the palette tab, its colour buttons) and
-// raises onValueChanged once; a finger on the square or a slider, or a valid hex typed into the field,
-// changes it and raises onValueChanged on every change. The scene binds onValueChanged to the hub's
-// changeColor. The picker keeps the hue (and saturation) of its HSV form while the colour is grey or
+// showing one colour. SetColor sets that colour from outside (the palette tab) and raises onValueChanged
+// once; a finger on the square or a slider, or a valid hex typed into the field, changes it and raises
+// onValueChanged on every change. onChangeFinished follows once a person's change is complete: the
+// finger lifted, the hex edit ended, a colour button pressed (PickColor). The scene binds
+// onValueChanged to the hub's changeColor and onChangeFinished to the undo history, so that a drag is
+// one step. The picker keeps the hue (and saturation) of its HSV form while the colour is grey or
 // black, so the handles never jump, and keeps the alpha of the colour set. scene::BuildColorPicker
 // builds it and sets its references; it connects to its parts on its first frame.
 class ColorPicker : public engine::ComponentOf<ColorPicker> {
@@ -29,6 +31,7 @@ public:
     enum class Notify { Yes, No };
 
     engine::Event<engine::Color> onValueChanged;
+    engine::Event<engine::Color> onChangeFinished;
 
     SVSquare* svSquare = nullptr;
     ColorSlider* hueSlider = nullptr;
@@ -52,6 +55,8 @@ public:
     // Sets the colour: the square, both sliders, the labels, the hex field and the swatch follow, and
     // onValueChanged reports the colour once (unless told not to), even when it did not change.
     void SetColor(engine::Color newColor, Notify notify = Notify::Yes);
+    // A colour a person chose whole (a colour button): SetColor, then onChangeFinished.
+    void PickColor(engine::Color newColor);
     engine::Color CurrentColor() const { return color; }
     ColorHSV CurrentHSV() const { return hsv; }
 
@@ -81,6 +86,7 @@ private:
     void HexTyped(const std::string& text);
     void HexEditEnded(const std::string& text);
     void ShowHexValid(bool valid);
+    void FinishChange() { onChangeFinished.Invoke(color); }
 
     engine::Color color = engine::Color::White();
     ColorHSV hsv{0, 0, 1};

@@ -59,27 +59,33 @@ void GalleryList::OnCreate() {
         closeButton->onClick.AddListener([this] { Close(); });
 }
 
-void GalleryList::Show(const std::vector<std::filesystem::path>& pictures, const std::filesystem::path& folder,
-                       Chosen chosen) {
+void GalleryList::Show(const Listing& listing, Chosen chosen) {
     Finish(std::nullopt);
     pending = std::move(chosen);
+    if (title)
+        title->SetText(listing.title);
     engine::GameObject& container = items->Object();
     for (size_t i = 0; i < container.ChildCount(); ++i)
         GetEngine().Destroy(container.Child(i));
     std::vector<Thumbnail> thumbnails;
-    for (const std::filesystem::path& picture : pictures) {
+    for (const std::filesystem::path& file : listing.files) {
         engine::Button& item = GetEngine().Instantiate(*itemPrefab, &container);
         item.Object().SetName("GalleryItem");
         item.Object().SetActive(true);
         if (auto* label = item.Object().GetComponentInChildren<engine::Label>(true))
-            label->SetText(picture.filename().string());
-        if (engine::GameObject* thumbnail = item.Object().FindChild("Thumbnail"))
-            thumbnails.emplace_back(thumbnail->GetComponent<engine::Image>(), picture);
-        item.onClick.AddListener([this, picture] { Finish(picture); });
+            label->SetText(file.filename().string());
+        if (engine::GameObject* thumbnail = item.Object().FindChild("Thumbnail")) {
+            auto* image = thumbnail->GetComponent<engine::Image>();
+            if (!listing.fileIcon)
+                thumbnails.emplace_back(image, file);
+            else if (image)
+                image->SetSprite(listing.fileIcon);
+        }
+        item.onClick.AddListener([this, file] { Finish(file); });
     }
     if (emptyMessage) {
-        emptyMessage->Object().SetActive(pictures.empty());
-        emptyMessage->SetText(pictures.empty() && noPicturesIn ? noPicturesIn(folder) : std::string());
+        emptyMessage->Object().SetActive(listing.files.empty());
+        emptyMessage->SetText(listing.files.empty() ? listing.emptyMessage : std::string());
     }
     Object().SetActive(true);
     thumbnailsDropped = std::make_shared<std::atomic<bool>>(false);
@@ -121,6 +127,7 @@ void GalleryList::Finish(std::optional<std::filesystem::path> file) {
 }
 
 void GalleryList::RemapReferences(const engine::CloneMap& map) {
+    map.Remap(title);
     map.Remap(items);
     map.Remap(itemPrefab);
     map.Remap(closeButton);

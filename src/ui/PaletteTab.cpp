@@ -1,11 +1,13 @@
 #include "ui/PaletteTab.h"
 
 #include "engine/Engine.h"
+#include "engine/gui/AccessibilityLabel.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Label.h"
 #include "ui/ColorPicker.h"
 #include "ui/GridTab.h"
+#include "ui/HexColor.h"
 #include "ui/TabViewController.h"
 #include "ui/TableViewController.h"
 #include "ui/Theme.h"
@@ -89,8 +91,10 @@ void PaletteTab::AddColorButton(engine::Color color) {
     }
     button.onClick.AddListener([this, color] {
         if (colorPicker)
-            colorPicker->SetColor(color);
+            colorPicker->PickColor(color);
     });
+    // Named as the picker's hex field writes the colour, rather than by its three numbers.
+    engine::AccessibilityLabel::Set(button.Object(), HexColor::Format(color));
 }
 
 void PaletteTab::OpenPalette(const std::string& tag) {

@@ -20,6 +20,7 @@ void TabIcon::RemapReferences(const engine::CloneMap& map) {
     map.Remap(BG);
     map.Remap(Transform);
     map.Remap(Palette);
+    map.Remap(Lock);
 }
 
 } // namespace ui

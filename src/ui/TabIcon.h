@@ -14,6 +14,8 @@ public:
     engine::Image* BG = nullptr;
     engine::RectTransform* Transform = nullptr;
     engine::GameObject* Palette = nullptr;
+    // The mark of a layer that a random avatar keeps; hidden until its layer is locked.
+    engine::GameObject* Lock = nullptr;
 
     void RemapReferences(const engine::CloneMap& map) override;
 

@@ -1,6 +1,7 @@
 #include "ui/TabViewController.h"
 
 #include "engine/Engine.h"
+#include "engine/gui/AccessibilityLabel.h"
 #include "engine/gui/Button.h"
 #include "ui/PointerController.h"
 #include "ui/TabIcon.h"
@@ -16,7 +17,7 @@ TabViewController::TabViewController(const TabViewController& other)
       colorPicker(other.colorPicker), contentScrollRect(other.contentScrollRect),
       tabPointer(other.tabPointer), tableViewController(other.tableViewController),
       iconsSize(other.iconsSize), hideRGBButton(other.hideRGBButton), showRGBButton(other.showRGBButton),
-      RGBS(other.RGBS) {}
+      RGBS(other.RGBS), tabLabel(other.tabLabel) {}
 
 void TabViewController::AddTab(std::unique_ptr<Tab> tab,
                                std::function<void(const std::string&)> changeTabFunction) {
@@ -37,6 +38,8 @@ void TabViewController::AddTab(std::unique_ptr<Tab> tab,
     rect.SetOffsetMax({rect.OffsetMax().x, -padding});
     rect.SetSizeDelta({float(iconsSize), float(iconsSize)});
     added.tabIcon = &icon;
+    if (tabLabel)
+        engine::AccessibilityLabel::Describe(icon.Object(), [this, &added] { return tabLabel(added); });
     if (auto* button = icon.Object().GetComponent<engine::Button>())
         button->onClick.AddListener([this, k, title = added.title, changeTabFunction] {
             changeTabFunction(title);

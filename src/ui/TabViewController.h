@@ -41,6 +41,8 @@ public:
     engine::GameObject* hideRGBButton = nullptr;
     engine::GameObject* showRGBButton = nullptr;
     std::vector<engine::GameObject*> RGBS;
+    // The name of a tab's button for the keyboard's focus ring; set by the scene.
+    std::function<std::string(const Tab& tab)> tabLabel;
 
     TabViewController() = default;
     // A copy takes what the scene sets and starts without tabs.

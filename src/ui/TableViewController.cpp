@@ -1,6 +1,7 @@
 #include "ui/TableViewController.h"
 
 #include "engine/Engine.h"
+#include "engine/gui/AccessibilityLabel.h"
 #include "engine/gui/Button.h"
 #include "ui/TableCell.h"
 
@@ -23,7 +24,7 @@ void Show(TableCell& cell, bool shown) { cell.image->Object().SetActive(shown); 
 TableViewController::TableViewController(const TableViewController& other)
     : ComponentOf(other), partsContainerTransform(other.partsContainerTransform), padding(other.padding),
       tilesNumInRow(other.tilesNumInRow), cashSize(other.cashSize), scrollTransform(other.scrollTransform),
-      scrollImage(other.scrollImage) {}
+      scrollImage(other.scrollImage), cellLabel(other.cellLabel) {}
 
 void TableViewController::OnFirstFrame() { CreatePool(); }
 
@@ -46,6 +47,9 @@ void TableViewController::CreatePool() {
             auto& button = icon.AddComponent<engine::Button>();
             auto& cell = icon.AddComponent<TableCell>();
             button.onClick.AddListener([this, &cell] { click(cell); });
+            engine::AccessibilityLabel::Describe(icon, [this, &cell] {
+                return cellLabel ? cellLabel(contentTitle, cell.currentNumber) : std::to_string(cell.currentNumber + 1);
+            });
             cell.SetCell((i - 1) * R + j, &image, &selecter, &icon.Transform(), &button);
             cachePool.push_back(&cell);
         }

@@ -51,6 +51,9 @@ public:
     float scrollTimer = 0;
     int rows = 0;
     int columns = 0;
+    // The name of a cell for the keyboard's focus ring, from the content's title and the cell's element
+    // index; set by the scene (without it, the element's number from 1).
+    std::function<std::string(const std::string& title, int element)> cellLabel;
 
     // The pool must exist before the hub's first frame selects the first tab.
     TableViewController() { SetExecutionOrder(-100); }

@@ -32,18 +32,6 @@ class AvatarCaptureApp : public apptest::EditingApp {
 protected:
     AvatarState Capture() { return AvatarCapture::Capture(Hub()); }
 
-    // What the editor shows: every drawn layer's parts, and each image's sprite and colour.
-    std::vector<std::string> Shown() {
-        std::vector<std::string> shown;
-        for (const model::Layer* layer : Hub().loadedParts) {
-            std::string line = layer->title + ":" + model::Layers::PrintArray(layer->GetCurrentParts());
-            for (const engine::Image* image : layer->images)
-                line += " [" + image->GetSprite()->Name() + " " + ui::Utils::ColorToArray(image->GetColor()) + "]";
-            shown.push_back(line);
-        }
-        return shown;
-    }
-
     // A random avatar with up to four earrings and at times a hat; with `partColours`, some earrings get
     // colours of their own.
     void RandomEdit(std::mt19937& random, bool partColours) {

@@ -5,11 +5,15 @@
 
 #include "engine/automation/ScriptRunner.h"
 #include "engine/gui/Image.h"
+#include "engine/image/Sprite.h"
 #include "model/Layers.h"
 #include "ui/TableCell.h"
 #include "ui/TableViewController.h"
+#include "ui/Utils.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace apptest {
 
@@ -37,10 +41,38 @@ inline const CatalogueFixture& EditingCatalogue() {
     return fixture;
 }
 
-// The app headless on the editing catalogue, with helpers that act on the grid as a person would.
+// Runs script lines in the app; fails the test with the runner's errors when one fails.
+inline void RunScript(AppRun& app, const std::string& script) {
+    std::istringstream lines(script);
+    std::ostringstream errors;
+    ASSERT_EQ(app.Script().Run(lines, "test", errors), 0) << errors.str();
+}
+
+// What the editor shows of one layer: its parts and each image's sprite and colour.
+inline std::string ShownOf(const model::Layer& layer) {
+    std::string shown = model::Layers::PrintArray(layer.GetCurrentParts());
+    for (const engine::Image* image : layer.images)
+        shown += " [" + (image->GetSprite() ? image->GetSprite()->Name() : "") + " " +
+                 ui::Utils::ColorToArray(image->GetColor()) + "]";
+    return shown;
+}
+
+// What the editor shows: every drawn layer's title and what it shows.
+inline std::vector<std::string> ShownAvatar(const model::Layers& layers) {
+    std::vector<std::string> shown;
+    for (const model::Layer* layer : layers.loadedParts)
+        shown.push_back(layer->title + ":" + ShownOf(*layer));
+    return shown;
+}
+
+// The app headless on the editing catalogue, with a gallery folder of its own, and helpers that act on the
+// grid as a person would.
 class EditingApp : public ::testing::Test {
 protected:
-    AppRun app{[](launch::LaunchOptions& options) { options.assetsFolder = EditingCatalogue().folder.path; }};
+    AppRun app{[](launch::LaunchOptions& options) {
+        options.assetsFolder = EditingCatalogue().folder.path;
+        options.galleryFolder = options.dataFolder.parent_path() / "gallery";
+    }};
 
     void SetUp() override {
         BeforeStart();
@@ -74,6 +106,8 @@ protected:
         app.Script().Frames(1);
     }
     bool Shown(const std::string& name) { return app.Find(name) != nullptr; }
+    void Run(const std::string& script) { RunScript(app, script); }
+    std::vector<std::string> Shown() { return ShownAvatar(Hub()); }
 };
 
 } // namespace apptest

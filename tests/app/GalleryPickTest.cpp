@@ -29,11 +29,6 @@ class GalleryApp : public apptest::EditingApp {
 protected:
     enginetest::TemporaryFolder pictures;
 
-    void Run(const std::string& script) {
-        std::istringstream lines(script);
-        std::ostringstream errors;
-        ASSERT_EQ(app.Script().Run(lines, "test", errors), 0) << errors.str();
-    }
     // Presses the gallery cell and lets the access and pick answers arrive.
     void PressGalleryCell() {
         TapCell(0);

@@ -89,9 +89,11 @@ TEST_F(AvatarStorage, AnEditedAvatarLooksTheSameAfterQuittingAndStartingAgain) {
     // Long enough for the grid's scroll indicator to fade in both runs.
     app.Script().Wait(3);
     std::string before = AvatarState(Hub());
-    // The unlock button on the avatar offers "unlockall" on a first start and "unlocknew" later.
+    // The unlock button on the avatar offers "unlockall" on a first start and "unlocknew" later, and the
+    // undo buttons show the history of their run.
     auto withoutUnlockButton = [this] {
         app.Find("unlockButton")->SetActive(false);
+        app.Find("UndoButtons")->SetActive(false);
         app.Script().Frames(1);
         return ScreenBytes(app.Engine());
     };
@@ -275,8 +277,11 @@ TEST(AvatarPreview, IsTheAvatarsSquareOnEveryScreenWithoutTheMenuButton) {
         auto& hub = *app.Find("Layers")->GetComponent<model::Layers>();
         hub.SaveAvatar("slot1");
         EXPECT_FALSE(app.Find("menuButton")) << "hidden while the frame is captured";
+        EXPECT_FALSE(app.Find("UndoButtons"));
+        EXPECT_FALSE(app.Find("LockLayer"));
         app.Script().Frames(4);
         ASSERT_TRUE(app.Find("menuButton"));
+        ASSERT_TRUE(app.Find("UndoButtons") && app.Find("LockLayer"));
         auto bytes = engine::ReadFileBytes(app.DataFolder() / "slot1.avatarPreview");
         ASSERT_TRUE(bytes);
         EXPECT_EQ((*bytes)[25], 2) << "colour type RGB";
@@ -285,11 +290,13 @@ TEST(AvatarPreview, IsTheAvatarsSquareOnEveryScreenWithoutTheMenuButton) {
         EXPECT_EQ(preview.Width(), c.side);
         EXPECT_EQ(preview.Height(), c.side);
 
-        // The avatar's square of a frame drawn with the menu button hidden, shrunk the same way.
+        // The avatar's square of a frame drawn with the buttons over it hidden, shrunk the same way.
         engine::Rect avatar = app.Find("Layers")->Transform().ScreenRect();
         EXPECT_NEAR(avatar.width, avatar.height, 1);
         EXPECT_GT(avatar.width, std::min(c.width, c.height) * 0.4f);
         app.Find("menuButton")->SetActive(false);
+        for (engine::GameObject* button : hub.avatarButtons)
+            button->SetActive(false);
         app.Script().Frames(1);
         int side = int(std::lround(avatar.width));
         auto expected = app.Engine().GetScreen().ReadPixels(

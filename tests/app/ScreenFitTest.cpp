@@ -222,3 +222,44 @@ TEST(ScreenFit, EverythingAFingerPressesOnAPhoneIsAtLeast48Dp) {
         }
     }
 }
+
+// The round buttons on the avatar (the menu, undo and redo, the layer's lock, and the unlock button once
+// it shows) stay on the avatar and clear of each other on every screen, in either text direction.
+TEST(ScreenFit, TheButtonsOnTheAvatarStayOnItAndApart) {
+    const Screen screens[] = {
+        {720, 1280, 320},  {1080, 1920, 480}, {1440, 3120, 560}, {2048, 1536, 264},
+        {1536, 2048, 264}, {1920, 1080, 96},  {800, 800, 96},
+    };
+    for (const char* language : {"English", "Arabic"})
+        for (const Screen& screen : screens) {
+            SCOPED_TRACE(Describe(screen) + " " + language);
+            apptest::AppRun app([&](launch::LaunchOptions& options) {
+                options.screenWidth = screen.width;
+                options.screenHeight = screen.height;
+                options.screenDpi = screen.dpi;
+                options.language = language;
+            });
+            // Past the second in which the unlock offer puts its button on the avatar.
+            app.Script().Wait(1.5);
+            engine::Rect avatar = app.Find("Layers")->Transform().ScreenRect();
+            std::vector<std::pair<std::string, engine::Rect>> buttons;
+            for (const char* name : {"menuButton", "undo", "redo", "LockLayer", "unlockButton"}) {
+                engine::GameObject* object = app.Find(name);
+                ASSERT_NE(object, nullptr) << name;
+                buttons.emplace_back(name, object->Transform().ScreenRect());
+            }
+            for (size_t i = 0; i < buttons.size(); ++i) {
+                const auto& [name, r] = buttons[i];
+                EXPECT_TRUE(r.x >= avatar.x - 0.5f && r.y >= avatar.y - 0.5f &&
+                            r.x + r.width <= avatar.x + avatar.width + 0.5f &&
+                            r.y + r.height <= avatar.y + avatar.height + 0.5f)
+                    << name << " leaves the avatar";
+                for (size_t j = i + 1; j < buttons.size(); ++j) {
+                    const engine::Rect& o = buttons[j].second;
+                    bool apart = r.x + r.width <= o.x + 0.5f || o.x + o.width <= r.x + 0.5f ||
+                                 r.y + r.height <= o.y + 0.5f || o.y + o.height <= r.y + 0.5f;
+                    EXPECT_TRUE(apart) << name << " overlaps " << buttons[j].first;
+                }
+            }
+        }
+}

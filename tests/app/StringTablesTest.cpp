@@ -63,8 +63,10 @@ TEST(StringTablesTest, EveryLanguageHasTheDesktopsOwnTextsTranslated) {
                     << language << " " << DesktopStrings::keyNames[i];
             }
         }
-        // The empty folder's message names the folder.
-        EXPECT_NE(strings.NoPicturesIn("/home/u/Pictures").find("/home/u/Pictures"), std::string::npos) << language;
+        // The empty folders' messages name the folder.
+        for (auto key : {DesktopStrings::Key::nopictures, DesktopStrings::Key::noavatarfiles})
+            EXPECT_NE(strings.WithFolder(key, "/home/u/Pictures").find("/home/u/Pictures"), std::string::npos)
+                << language;
         EXPECT_EQ(strings.RightToLeft(), std::string(language) == "Arabic") << language;
     }
     // A language without a table of its own, and a catalogue without the tables, read as English and as

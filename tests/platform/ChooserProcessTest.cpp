@@ -44,8 +44,8 @@ TEST(ChooserProcess, AClosedOrFailedChooserGivesNoFile) {
     };
     auto sh = ChooserProcess::FindProgram("sh");
     ASSERT_TRUE(sh);
-    for (const Case& c : {Case{{sh->string(), "-c", "exit 1"}, "The file chooser was closed without a picture."},
-                          Case{{sh->string(), "-c", "exit 0"}, "The file chooser was closed without a picture."},
+    for (const Case& c : {Case{{sh->string(), "-c", "exit 1"}, "The file chooser was closed without a choice."},
+                          Case{{sh->string(), "-c", "exit 0"}, "The file chooser was closed without a choice."},
                           Case{{sh->string(), "-c", "exit 5"}, "The file chooser failed with status 5."},
                           Case{{sh->string(), "-c", "kill -9 $$"}, "The file chooser stopped unexpectedly."}}) {
         ChooserProcess chooser(c.arguments);

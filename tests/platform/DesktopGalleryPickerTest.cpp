@@ -91,7 +91,9 @@ TEST(DesktopGalleryPicker, WithoutAChooserTheListOffersThePicturesOfTheFolder) {
     DesktopGalleryPicker gallery(folder.path, DesktopDialogs::Never);
     std::vector<std::filesystem::path> offered;
     std::function<void(std::optional<std::filesystem::path>)> choose;
-    gallery.SetListChooser([&](const std::vector<std::filesystem::path>& pictures, const auto&, auto chosen) {
+    gallery.SetListChooser([&](platform::GalleryFileKind kind, const std::vector<std::filesystem::path>& pictures,
+                               const auto&, auto chosen) {
+        EXPECT_EQ(kind, platform::GalleryFileKind::Picture);
         offered = pictures;
         choose = std::move(chosen);
     });
@@ -111,7 +113,7 @@ TEST(DesktopGalleryPicker, AnEmptyFolderShowsTheListToSayWhereAndItsCloseAnswers
     DesktopGalleryPicker gallery(folder.path, DesktopDialogs::Never);
     std::optional<std::filesystem::path> shownFor;
     std::function<void(std::optional<std::filesystem::path>)> choose;
-    gallery.SetListChooser([&](const auto& pictures, const std::filesystem::path& where, auto chosen) {
+    gallery.SetListChooser([&](auto, const auto& pictures, const std::filesystem::path& where, auto chosen) {
         EXPECT_TRUE(pictures.empty());
         shownFor = where;
         choose = std::move(chosen);
@@ -130,6 +132,53 @@ TEST(DesktopGalleryPicker, AnEmptyFolderShowsTheListToSayWhereAndItsCloseAnswers
     error.clear();
     withoutList.Poll();
     EXPECT_EQ(error, "No picture was found in " + folder.path.string() + ".");
+}
+
+TEST(DesktopGalleryPicker, AFilePickReadsAFileOfItsKindFromItsOwnFolderUpToTheLimit) {
+    TemporaryFolder pictures, avatars;
+    enginetest::WriteFileAtomically(avatars.path / "b.avatar", std::string(10, 'x'));
+    enginetest::WriteFileAtomically(avatars.path / "a.AVATAR", std::string(11, 'y'));
+    enginetest::WriteFileAtomically(avatars.path / "c.png", std::string("not an avatar file"));
+    WritePng(pictures.path / "p.png", 2, 2);
+    std::filesystem::create_directory(avatars.path / "folder.avatar");
+    DesktopGalleryPicker gallery(pictures.path, DesktopDialogs::Never, avatars.path);
+    std::vector<std::filesystem::path> offered;
+    std::function<void(std::optional<std::filesystem::path>)> choose;
+    gallery.SetListChooser([&](platform::GalleryFileKind kind, const auto& files, const auto& folder, auto chosen) {
+        EXPECT_EQ(kind, platform::GalleryFileKind::AvatarFile);
+        EXPECT_EQ(folder, avatars.path);
+        offered = files;
+        choose = std::move(chosen);
+    });
+    struct Case {
+        std::filesystem::path file;
+        size_t bytes; // what is read; 0: nothing
+        bool tooLarge;
+    };
+    for (const Case& c : {Case{avatars.path / "b.avatar", 10, false}, Case{avatars.path / "a.AVATAR", 0, true},
+                          Case{avatars.path / "folder.avatar", 0, false}, Case{avatars.path / "gone.avatar", 0, false}}) {
+        SCOPED_TRACE(c.file);
+        std::optional<platform::GalleryFile> answer;
+        gallery.PickFile(platform::GalleryFileKind::AvatarFile, 10, [&](const platform::GalleryFile& file) {
+            answer = file;
+        });
+        EXPECT_EQ(offered, (std::vector<std::filesystem::path>{avatars.path / "a.AVATAR", avatars.path / "b.avatar"}));
+        ASSERT_TRUE(choose);
+        choose(c.file);
+        gallery.Poll();
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->name, c.file.filename().string());
+        EXPECT_EQ(answer->bytes ? answer->bytes->size() : 0, c.bytes);
+        EXPECT_EQ(answer->tooLarge, c.tooLarge);
+        EXPECT_EQ(answer->error.empty(), c.bytes > 0) << answer->error;
+    }
+    // Automation's answer serves a file pick as it serves a picture's.
+    gallery.AnswerNextPickWithFile(avatars.path / "b.avatar");
+    std::optional<platform::GalleryFile> queued;
+    gallery.PickFile(platform::GalleryFileKind::AvatarFile, 64, [&](const platform::GalleryFile& file) { queued = file; });
+    gallery.Poll();
+    ASSERT_TRUE(queued && queued->bytes);
+    EXPECT_EQ(std::string(queued->bytes->begin(), queued->bytes->end()), std::string(10, 'x'));
 }
 
 TEST(DesktopGalleryPicker, ThePicturesFolderComesFromTheUserDirsFile) {

@@ -8,14 +8,20 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
+#include <vector>
 #include <cstdlib>
 #include <thread>
 #include <unistd.h>
 
+using platform::DesktopFileKind;
 using platform::FileChooser;
+using platform::GalleryFileKind;
 using platform::PortalFileChooser;
 
 namespace {
+
+const DesktopFileKind& Pictures() { return DesktopFileKind::Of(GalleryFileKind::Picture); }
 
 const char* kIntrospection = R"(<node><interface name="org.freedesktop.portal.FileChooser">
   <method name="OpenFile"><arg type="s" direction="in"/><arg type="s" direction="in"/>
@@ -73,6 +79,10 @@ public:
     }
     std::atomic<int> calls = 0;
     std::string folderAsked;
+    std::string titleAsked;
+    // The filter asked for: its name, then each entry as its type (0 a pattern, 1 a media type), ":" and
+    // its text.
+    std::vector<std::string> filterAsked;
 
 private:
     void Run(const std::string& address) {
@@ -113,6 +123,23 @@ private:
         const gchar* folder = nullptr;
         if (g_variant_lookup(options, "current_folder", "^&ay", &folder))
             portal.folderAsked = folder;
+        const gchar* title = nullptr;
+        g_variant_get_child(parameters, 1, "&s", &title);
+        portal.titleAsked = title ? title : "";
+        GVariantIter* filters = nullptr;
+        if (g_variant_lookup(options, "filters", "a(sa(us))", &filters)) {
+            const gchar* name = nullptr;
+            GVariantIter* entries = nullptr;
+            if (g_variant_iter_next(filters, "(&sa(us))", &name, &entries)) {
+                portal.filterAsked.push_back(name);
+                guint32 type = 0;
+                const gchar* text = nullptr;
+                while (g_variant_iter_next(entries, "(u&s)", &type, &text))
+                    portal.filterAsked.push_back(std::to_string(type) + ":" + text);
+                g_variant_iter_free(entries);
+            }
+            g_variant_iter_free(filters);
+        }
         std::string unique = sender + 1;
         for (char& c : unique)
             if (c == '.')
@@ -164,12 +191,12 @@ TEST_F(PortalTest, AnswersWithTheChosenFileOrTheCancel) {
     };
     for (const Case& c :
          {Case{0, "file:///home/someone/Pictures/my%20cat.png", "/home/someone/Pictures/my cat.png", ""},
-          Case{1, "", std::nullopt, "The file chooser was closed without a picture."},
+          Case{1, "", std::nullopt, "The file chooser was closed without a choice."},
           Case{2, "", std::nullopt, "The portal's file chooser failed."},
           Case{0, "https://example.invalid/cat.png", std::nullopt,
-               "The portal chose a picture that is no local file."}}) {
+               "The portal chose a file that is not on this computer."}}) {
         StandInPortal portal(bus.address, c.response, c.uri);
-        std::unique_ptr<PortalFileChooser> chooser = PortalFileChooser::Start("/home/someone/Pictures");
+        std::unique_ptr<PortalFileChooser> chooser = PortalFileChooser::Start(Pictures(), "/home/someone/Pictures");
         ASSERT_NE(chooser, nullptr) << c.uri;
         std::optional<FileChooser::Outcome> outcome = WaitFor(*chooser);
         ASSERT_TRUE(outcome) << "no answer for " << c.uri;
@@ -181,13 +208,32 @@ TEST_F(PortalTest, AnswersWithTheChosenFileOrTheCancel) {
     }
 }
 
-TEST_F(PortalTest, NoPortalOnTheBusMeansNoChooser) { EXPECT_EQ(PortalFileChooser::Start("/tmp"), nullptr); }
+TEST_F(PortalTest, AsksForTheFilesOfTheKind) {
+    struct Case {
+        GalleryFileKind kind;
+        std::string title;
+        std::vector<std::string> filter;
+    };
+    for (const Case& c : {Case{GalleryFileKind::Picture, "Choose a picture", {"Pictures", "1:image/png", "1:image/jpeg"}},
+                          Case{GalleryFileKind::AvatarFile,
+                               "Choose an avatar file",
+                               {"Avatar files", "0:*.avatar", "0:*.AVATAR"}}}) {
+        StandInPortal portal(bus.address, 1, "");
+        std::unique_ptr<PortalFileChooser> chooser = PortalFileChooser::Start(DesktopFileKind::Of(c.kind), "/tmp");
+        ASSERT_NE(chooser, nullptr);
+        ASSERT_TRUE(WaitFor(*chooser));
+        EXPECT_EQ(portal.titleAsked, c.title);
+        EXPECT_EQ(portal.filterAsked, c.filter);
+    }
+}
+
+TEST_F(PortalTest, NoPortalOnTheBusMeansNoChooser) { EXPECT_EQ(PortalFileChooser::Start(Pictures(), "/tmp"), nullptr); }
 
 TEST(PortalWithoutBus, NoSessionBusMeansNoChooser) {
     const char* old = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     std::string previous = old ? old : "";
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    EXPECT_EQ(PortalFileChooser::Start("/tmp"), nullptr);
+    EXPECT_EQ(PortalFileChooser::Start(Pictures(), "/tmp"), nullptr);
     if (!previous.empty())
         setenv("DBUS_SESSION_BUS_ADDRESS", previous.c_str(), 1);
 }

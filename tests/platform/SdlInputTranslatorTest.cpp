@@ -53,10 +53,11 @@ SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID
     return event;
 }
 
-SDL_Event KeyDown(SDL_Keycode key, bool repeat = false) {
+SDL_Event KeyDown(SDL_Keycode key, bool repeat = false, Uint16 mod = KMOD_NONE) {
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
     event.key.keysym.sym = key;
+    event.key.keysym.mod = mod;
     event.key.repeat = repeat ? 1 : 0;
     return event;
 }
@@ -89,6 +90,7 @@ void ExpectSame(const InputEvent& got, const InputEvent& expected) {
     EXPECT_FLOAT_EQ(got.position.y, expected.position.y);
     EXPECT_FLOAT_EQ(got.wheel, expected.wheel);
     EXPECT_EQ(got.key, expected.key);
+    EXPECT_EQ(got.modifiers, expected.modifiers);
     EXPECT_EQ(got.text, expected.text);
 }
 
@@ -135,6 +137,20 @@ TEST(SdlInputTranslator, TranslatesEachKindOfSdlEvent) {
         {"held back button does not repeat", KeyDown(SDLK_AC_BACK, true), true, {}},
         {"held letter does not repeat", KeyDown(SDLK_a, true), true, {}},
         {"held backspace repeats", KeyDown(SDLK_BACKSPACE, true), true, {InputEvent::KeyPress(Key::Backspace)}},
+        {"held arrow repeats", KeyDown(SDLK_DOWN, true), true, {InputEvent::KeyPress(Key::Down)}},
+        {"arrow up", KeyDown(SDLK_UP), true, {InputEvent::KeyPress(Key::Up)}},
+        {"ctrl+z", KeyDown(SDLK_z, false, KMOD_LCTRL), true, {InputEvent::KeyPress(Key::Z, engine::KeyModifiers::Ctrl)}},
+        {"ctrl+shift+z, either hand",
+         KeyDown(SDLK_z, false, Uint16(KMOD_RCTRL | KMOD_LSHIFT)),
+         true,
+         {InputEvent::KeyPress(Key::Z, engine::KeyModifiers::Ctrl | engine::KeyModifiers::Shift)}},
+        {"the command key counts as ctrl",
+         KeyDown(SDLK_y, false, KMOD_LGUI),
+         true,
+         {InputEvent::KeyPress(Key::Y, engine::KeyModifiers::Ctrl)}},
+        {"shift+tab", KeyDown(SDLK_TAB, false, KMOD_RSHIFT), true,
+         {InputEvent::KeyPress(Key::Tab, engine::KeyModifiers::Shift)}},
+        {"caps lock is no modifier", KeyDown(SDLK_TAB, false, KMOD_CAPS), true, {InputEvent::KeyPress(Key::Tab)}},
         {"unknown key", KeyDown(SDLK_F5), true, {}},
         {"typed text", Text("\xc3\xa9t\xc3\xa9"), true, {InputEvent::Typed("\xc3\xa9t\xc3\xa9")}},
         {"window event is not input", Other(SDL_WINDOWEVENT), false, {}},

@@ -11,6 +11,7 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 namespace engine {
 
@@ -46,6 +47,28 @@ ScriptRunner::Arguments SplitWords(const std::string& line) {
         }
     }
     return words;
+}
+
+// A key as the script names it, with the modifiers written before it ("ctrl+shift+z").
+std::pair<Key, KeyModifiers> ParseKeyChord(const std::string& chord) {
+    static const std::map<std::string, Key> named = {
+        {"escape", Key::Escape}, {"back", Key::Escape},         {"return", Key::Return},
+        {"enter", Key::Return},  {"backspace", Key::Backspace}, {"delete", Key::Delete},
+        {"tab", Key::Tab},       {"left", Key::Left},           {"right", Key::Right},
+        {"up", Key::Up},         {"down", Key::Down},           {"home", Key::Home},
+        {"end", Key::End}};
+    KeyModifiers modifiers = KeyModifiers::None;
+    std::string rest = chord;
+    for (auto [prefix, modifier] : {std::pair{"ctrl+", KeyModifiers::Ctrl}, std::pair{"shift+", KeyModifiers::Shift}})
+        if (rest.rfind(prefix, 0) == 0) {
+            modifiers = modifiers | modifier;
+            rest.erase(0, std::string(prefix).size());
+        }
+    auto found = named.find(rest);
+    Key key = found != named.end() ? found->second : rest.size() == 1 ? KeyForCharacter(rest[0]) : Key::Unknown;
+    if (key == Key::Unknown)
+        throw ScriptError("unknown key '" + chord + "'");
+    return {key, modifiers};
 }
 
 int FramesFor(double seconds) { return std::max(0, static_cast<int>(std::lround(seconds * 60.0))); }
@@ -106,7 +129,7 @@ void ScriptRunner::Tap(Vec2 point) {
     Frames(1);
 }
 
-void ScriptRunner::TapObject(const std::string& name, size_t index) {
+Vec2 ScriptRunner::CentreOf(const std::string& name, size_t index) {
     GameObject* object = engine.Scene().FindActive(name, index);
     if (!object)
         throw ScriptError("no active object named '" + name + "'" +
@@ -115,7 +138,18 @@ void ScriptRunner::TapObject(const std::string& name, size_t index) {
     Screen& screen = engine.GetScreen();
     if (centre.x < 0 || centre.y < 0 || centre.x >= screen.Width() || centre.y >= screen.Height())
         throw ScriptError("the object '" + name + "' is off the screen");
-    Tap(centre);
+    return centre;
+}
+
+void ScriptRunner::TapObject(const std::string& name, size_t index) { Tap(CentreOf(name, index)); }
+
+void ScriptRunner::HoldObject(const std::string& name, double seconds, size_t index) {
+    Vec2 centre = CentreOf(name, index);
+    engine.Inject(InputEvent::Pointer(InputEvent::Type::PointerDown, centre));
+    Frames(1);
+    Wait(seconds);
+    engine.Inject(InputEvent::Pointer(InputEvent::Type::PointerUp, centre));
+    Frames(1);
 }
 
 void ScriptRunner::Drag(Vec2 from, Vec2 to, double seconds) {
@@ -162,17 +196,22 @@ void ScriptRunner::AddBuiltInCommands() {
                    NeedArguments(a, 5, 5, "drag X1 Y1 X2 Y2 SECS");
                    Drag(point(a[0], a[1], "X1", "Y1"), point(a[2], a[3], "X2", "Y2"), seconds(a[4]));
                });
-    AddCommand("key", "key NAME                 a key press: escape (the back button), return, backspace, a letter",
+    AddCommand("hold-object",
+               "hold-object NAME SECS [K] press the centre of the K-th active object so named, "
+               "hold it SECS seconds (a long press), release",
+               [this, seconds](const Arguments& a) {
+                   NeedArguments(a, 2, 3, "hold-object NAME SECS [K]");
+                   HoldObject(a[0], seconds(a[1]),
+                              a.size() > 2 ? ScriptNumber::Whole(a[2], "K", 0, ScriptNumber::highestIndex) : 0);
+               });
+    AddCommand("key",
+               "key NAME                 a key press: escape (the back button), return, backspace, tab, up, down,\n"
+               "                           left, right, home, end, a letter or digit; ctrl+ and shift+ before it hold\n"
+               "                           those down (ctrl+z, ctrl+shift+z, shift+tab)",
                [this](const Arguments& a) {
-                   NeedArguments(a, 1, 1, "key escape|return|backspace|LETTER");
-                   Key key = a[0] == "escape" || a[0] == "back" ? Key::Escape
-                             : a[0] == "return"                 ? Key::Return
-                             : a[0] == "backspace"              ? Key::Backspace
-                             : a[0].size() == 1                 ? KeyForCharacter(a[0][0])
-                                                                : Key::Unknown;
-                   if (key == Key::Unknown)
-                       throw ScriptError("unknown key '" + a[0] + "'");
-                   engine.Inject(InputEvent::KeyPress(key));
+                   NeedArguments(a, 1, 1, "key [ctrl+][shift+]NAME");
+                   auto [key, modifiers] = ParseKeyChord(a[0]);
+                   engine.Inject(InputEvent::KeyPress(key, modifiers));
                    Frames(1);
                });
     AddCommand("type", "type TEXT                type text into the focused field (quote it: \"#ff8800\")",

@@ -20,8 +20,8 @@ public:
 };
 
 // Runs automation scripts against an engine: one command per line ("#" starts a comment; a word in
-// double quotes may hold spaces and "#"), each driving whole frames (taps, drags, keys, waits, waits for
-// downloads, resizes, pause and resume, screenshots, scene dumps, quit).
+// double quotes may hold spaces and "#"), each driving whole frames (taps, long presses, drags, keys,
+// waits, waits for downloads, resizes, pause and resume, screenshots, scene dumps, quit).
 // Features add their own commands. A bad line, a missing object or a failed command stops the script.
 class ScriptRunner {
 public:
@@ -42,6 +42,8 @@ public:
     // The building blocks of the commands, also for tests that act like a person.
     void Tap(Vec2 screenPoint);
     void TapObject(const std::string& name, size_t index = 0);
+    // Presses the centre of the object as TapObject does, holds it `seconds` (a long press), releases.
+    void HoldObject(const std::string& name, double seconds, size_t index = 0);
     void Drag(Vec2 from, Vec2 to, double seconds);
     void Frames(int count);
     void Wait(double seconds);
@@ -57,6 +59,9 @@ private:
         std::string usage;
         Command command;
     };
+    // The screen point at the centre of the index-th active object so named; throws when there is none
+    // or it is off the screen.
+    Vec2 CentreOf(const std::string& name, size_t index);
     void RunLine(const std::string& line);
     void AddBuiltInCommands();
 

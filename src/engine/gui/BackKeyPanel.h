@@ -22,6 +22,9 @@ public:
     // its text; else the topmost shown panel runs its close. False when nothing took the press: the app's
     // back handler then acts for the bare app (the editor quits).
     static bool CloseTop(Engine& engine);
+    // The topmost shown panel, the one a back press would close, or null while the bare app shows. Keys
+    // that act on the app (shortcuts, the focus ring) ask it, so that nothing passes through a panel.
+    static BackKeyPanel* TopmostShown(Engine& engine);
 };
 
 } // namespace engine

@@ -29,7 +29,28 @@ Color Button::TargetTint() const {
     return {tint.r * m, tint.g * m, tint.b * m, tint.a * m};
 }
 
+void Button::OnPointerDown(const PointerEvent&) {
+    pressed = true;
+    pressedAt = GetEngine().GetTime().Now();
+    longPressed = false;
+}
+
+void Button::OnPointerClick(const PointerEvent&) {
+    if (!longPressed)
+        Click();
+}
+
+void Button::WatchLongPress() {
+    if (!pressed || longPressed || onLongPress.ListenerCount() == 0 || !interactable)
+        return;
+    if (GetEngine().GetTime().Now() - pressedAt < longPressSeconds)
+        return;
+    longPressed = true;
+    onLongPress.Invoke();
+}
+
 void Button::OnFrame() {
+    WatchLongPress();
     if (!target)
         return;
     Color wanted = TargetTint();
@@ -54,8 +75,10 @@ void Button::Click() {
 void Button::RemapReferences(const CloneMap& map) { map.Remap(target); }
 
 void Button::CopyListenersFrom(const Component& original) {
-    if (auto* button = dynamic_cast<const Button*>(&original))
+    if (auto* button = dynamic_cast<const Button*>(&original)) {
         onClick.CopyListenersFrom(button->onClick);
+        onLongPress.CopyListenersFrom(button->onLongPress);
+    }
 }
 
 } // namespace engine

@@ -20,10 +20,13 @@ struct ButtonColors {
 
 // A pressable control: a press and release over it (without a drag in between) calls the onClick
 // listeners when it is interactable. Its target graphic (by default its own object's graphic) shows the
-// state colours.
+// state colours. A button with onLongPress listeners also tells a press held still for
+// `longPressSeconds`: it calls those at that moment instead of clicking on release.
 class Button : public ComponentOf<Button>, public PressHandler {
 public:
     Event<> onClick;
+    Event<> onLongPress;
+    float longPressSeconds = 0.5f;
 
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
@@ -38,9 +41,9 @@ public:
     void RemapReferences(const CloneMap& map) override;
     void CopyListenersFrom(const Component& original) override;
 
-    void OnPointerDown(const PointerEvent&) override { pressed = true; }
+    void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent&) override { pressed = false; }
-    void OnPointerClick(const PointerEvent&) override { Click(); }
+    void OnPointerClick(const PointerEvent&) override;
     void OnPressCancelled() override { pressed = false; }
     void OnPointerEnter() override { hovered = true; }
     void OnPointerExit() override { hovered = false; }
@@ -53,12 +56,16 @@ protected:
 
 private:
     Color TargetTint() const;
+    void WatchLongPress();
 
     bool interactable = true;
     ButtonColors colors;
     Graphic* target = nullptr;
     bool pressed = false;
     bool hovered = false;
+    // When the press being held began, and whether it has already been told as a long press.
+    double pressedAt = 0;
+    bool longPressed = false;
     Color fadeFrom = Color::White();
     Color currentTint = Color::White();
     Color goal = Color::White();

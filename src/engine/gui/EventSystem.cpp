@@ -69,6 +69,7 @@ void EventSystem::Handle(const InputEvent& event) {
 void EventSystem::Down(const InputEvent& event) {
     if (press)
         return; // one pointer at a time: a second finger does nothing while the first is down
+    ++pressCount;
     Targets targets = TargetsAt(event.position);
     if (selected && selected != targets.press)
         SetSelected(nullptr);

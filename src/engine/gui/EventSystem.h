@@ -3,6 +3,7 @@
 #include "engine/gui/PointerHandlers.h"
 #include "engine/input/InputEvent.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,6 +30,9 @@ public:
     // Pixels the pointer must move before a press becomes a drag; grows with the screen's density.
     float DragThreshold() const;
     bool IsPointerCaptured() const { return press.has_value(); }
+    // How many presses of the pointer there have been: the keyboard's focus ring goes away when a finger
+    // or the mouse is used.
+    uint64_t PressCount() const { return pressCount; }
     // The press handler a press at this screen point would reach, or null.
     Component* PressTargetAt(Vec2 screenPoint) const;
     // Makes `component` (a SelectHandler, or null for none) the selected one; the one selected before
@@ -66,6 +70,7 @@ private:
     std::optional<Press> press;
     Component* hovered = nullptr;
     Component* selected = nullptr;
+    uint64_t pressCount = 0;
 };
 
 } // namespace engine

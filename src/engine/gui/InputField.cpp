@@ -9,6 +9,11 @@
 
 namespace engine {
 
+InputField* InputField::Focused(Engine& engine) {
+    auto* field = dynamic_cast<InputField*>(engine.Events().Selected());
+    return field && field->IsFocused() ? field : nullptr;
+}
+
 void InputField::SetText(const std::string& text, Notify notify) {
     if (state.SetText(text))
         TextChanged(notify);

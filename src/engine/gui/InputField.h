@@ -44,6 +44,8 @@ public:
     void SetInteractable(bool value);
 
     bool IsFocused() const { return focused; }
+    // The field being edited in `engine`, or null: keys that move around the app leave it its keys.
+    static InputField* Focused(Engine& engine);
     // Starts an edit as a tap does (the text selected or the caret at its end); needs the field active.
     void Focus();
     // Ends a running edit and raises onEndEdit; nothing happens when the field is not focused.

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/CloneMap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -99,6 +100,36 @@ Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
             offset.y = minOffset;
     }
     return offset;
+}
+
+ScrollRect* ScrollRect::Holding(const GameObject& object) {
+    for (const GameObject* holder = object.Parent(); holder; holder = holder->Parent())
+        if (auto* scroll = holder->GetComponent<ScrollRect>(); scroll && scroll->content)
+            for (const GameObject* o = &object; o; o = o->Parent())
+                if (o == &scroll->content->Object())
+                    return scroll;
+    return nullptr;
+}
+
+void ScrollRect::ScrollIntoView(const RectTransform& target) {
+    if (!content || !content->Parent())
+        return;
+    // How far the target must move, in screen pixels, to lie within the view along one axis.
+    auto shift = [](float start, float length, float viewStart, float viewLength) {
+        if (start < viewStart)
+            return viewStart - start;
+        float overrun = start + length - (viewStart + viewLength);
+        return overrun > 0 ? std::max(-overrun, viewStart - start) : 0.0f;
+    };
+    Rect view = View().ScreenRect(), shown = target.ScreenRect();
+    Vec2 scale = content->Parent()->ToScreen().scale;
+    if (scale.x == 0 || scale.y == 0)
+        return;
+    float dx = horizontal ? shift(shown.x, shown.width, view.x, view.width) : 0;
+    float dy = vertical ? shift(shown.y, shown.height, view.y, view.height) : 0;
+    StopMovement();
+    // Screen y grows downward, the content's upward.
+    SetContentPosition(content->AnchoredPosition() + Vec2{dx / scale.x, -dy / scale.y});
 }
 
 void ScrollRect::SetContentPosition(Vec2 position) {

@@ -30,6 +30,11 @@ public:
     void SetNormalizedPosition(Vec2 position);
     Vec2 Velocity() const { return velocity; }
     void StopMovement() { velocity = {}; }
+    // Moves the content the least distance that shows `target`, a rectangle inside it, within the
+    // viewport (its start first, when it is larger), along the axes the view scrolls; stops any movement.
+    void ScrollIntoView(const RectTransform& target);
+    // The scroll view whose content holds `object`, nearest first; null when none does.
+    static ScrollRect* Holding(const GameObject& object);
     bool IsDragging() const { return dragging; }
 
     void OnBeginDrag(const PointerEvent& event) override;

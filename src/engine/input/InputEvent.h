@@ -28,6 +28,7 @@ struct InputEvent {
     Vec2 position;
     float wheel = 0;
     Key key = Key::Unknown;
+    KeyModifiers modifiers = KeyModifiers::None; // held with a KeyDown's key
     std::string text;
     Vec2 size;
 
@@ -42,9 +43,10 @@ struct InputEvent {
         event.pointer = pointer;
         return event;
     }
-    static InputEvent KeyPress(Key key) {
+    static InputEvent KeyPress(Key key, KeyModifiers modifiers = KeyModifiers::None) {
         InputEvent event = Of(Type::KeyDown);
         event.key = key;
+        event.modifiers = modifiers;
         return event;
     }
     static InputEvent Typed(std::string text) {

@@ -81,7 +81,7 @@ std::optional<FileChooser::Outcome> ChooserProcess::Poll() {
     else if (WEXITSTATUS(status) == 0 && !written.empty() && written.find('\n') == std::string::npos)
         outcome.file = std::filesystem::path(written);
     else if (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 1)
-        outcome.error = "The file chooser was closed without a picture.";
+        outcome.error = "The file chooser was closed without a choice.";
     else
         outcome.error = "The file chooser failed with status " + std::to_string(WEXITSTATUS(status)) + ".";
     return outcome;
@@ -107,15 +107,25 @@ std::optional<std::filesystem::path> ChooserProcess::FindProgram(const std::stri
     return std::nullopt;
 }
 
-std::unique_ptr<ChooserProcess> ChooserProcess::StartImageChooser(const std::filesystem::path& folder) {
-    const std::string title = "Choose a picture";
+std::unique_ptr<ChooserProcess> ChooserProcess::StartChooser(const DesktopFileKind& kind,
+                                                             const std::filesystem::path& folder) {
+    std::string patterns;
+    for (const std::string& pattern : kind.Patterns())
+        patterns += (patterns.empty() ? "" : " ") + pattern;
     if (auto zenity = FindProgram("zenity"))
         return std::make_unique<ChooserProcess>(std::vector<std::string>{
-            zenity->string(), "--file-selection", "--title=" + title, "--filename=" + (folder / "").string(),
-            "--file-filter=Pictures | *.png *.jpg *.jpeg *.PNG *.JPG *.JPEG"});
-    if (auto kdialog = FindProgram("kdialog"))
+            zenity->string(), "--file-selection", "--title=" + kind.title, "--filename=" + (folder / "").string(),
+            "--file-filter=" + kind.filterName + " | " + patterns});
+    if (auto kdialog = FindProgram("kdialog")) {
+        std::string filter = patterns + "|" + kind.filterName;
+        if (!kind.mediaTypes.empty()) {
+            filter.clear();
+            for (const std::string& type : kind.mediaTypes)
+                filter += (filter.empty() ? "" : " ") + type;
+        }
         return std::make_unique<ChooserProcess>(std::vector<std::string>{
-            kdialog->string(), "--title", title, "--getopenfilename", folder.string(), "image/png image/jpeg"});
+            kdialog->string(), "--title", kind.title, "--getopenfilename", folder.string(), filter});
+    }
     return nullptr;
 }
 

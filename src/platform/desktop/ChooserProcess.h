@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/DesktopFileKind.h"
 #include "platform/desktop/FileChooser.h"
 
 #include <filesystem>
@@ -28,9 +29,10 @@ public:
     // returns none).
     std::optional<Outcome> Poll() override;
 
-    // The image chooser of the desktop: zenity, else kdialog, found on PATH and opened in `folder`; none
-    // when neither is installed.
-    static std::unique_ptr<ChooserProcess> StartImageChooser(const std::filesystem::path& folder);
+    // The file chooser of the desktop for files of `kind`: zenity, else kdialog, found on PATH and opened
+    // in `folder`; none when neither is installed.
+    static std::unique_ptr<ChooserProcess> StartChooser(const DesktopFileKind& kind,
+                                                        const std::filesystem::path& folder);
     // The first executable file so named in the folders of PATH.
     static std::optional<std::filesystem::path> FindProgram(const std::string& name);
 

@@ -3,30 +3,28 @@
 #include "engine/image/ImageCodec.h"
 #include "engine/image/Texture.h"
 #include "engine/io/FileIO.h"
+#include "platform/desktop/DesktopFileKind.h"
 #include "platform/desktop/PortalFileChooser.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
+#include <fstream>
 #include <system_error>
 
 namespace platform {
 
-namespace {
-
-bool IsPictureName(const std::filesystem::path& file) {
-    std::string extension = file.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    return extension == ".png" || extension == ".jpg" || extension == ".jpeg";
+DesktopGalleryPicker::DesktopGalleryPicker(std::filesystem::path picturesFolder, DesktopDialogs dialogs,
+                                           std::filesystem::path avatarFilesFolder)
+    : picturesFolder(std::move(picturesFolder)), avatarFilesFolder(std::move(avatarFilesFolder)), dialogs(dialogs) {
+    if (this->avatarFilesFolder.empty())
+        this->avatarFilesFolder = this->picturesFolder;
 }
 
-} // namespace
-
-DesktopGalleryPicker::DesktopGalleryPicker(std::filesystem::path picturesFolder, DesktopDialogs dialogs)
-    : picturesFolder(std::move(picturesFolder)), dialogs(dialogs) {}
-
 DesktopGalleryPicker::~DesktopGalleryPicker() = default;
+
+const std::filesystem::path& DesktopGalleryPicker::FolderOf(GalleryFileKind kind) const {
+    return kind == GalleryFileKind::AvatarFile ? avatarFilesFolder : picturesFolder;
+}
 
 void DesktopGalleryPicker::RequestReadAccess(bool /*prePermission*/, AccessAnswer answer) {
     Answer([answer = std::move(answer), status = accessAnswer] { answer(status, std::string()); });
@@ -44,54 +42,70 @@ void DesktopGalleryPicker::AnswerNextPickWithError(std::string error) {
     queued.push_back({std::nullopt, std::move(error)});
 }
 
-void DesktopGalleryPicker::AnswerChoice(PickAnswer answer, std::optional<std::filesystem::path> file,
-                                        std::string error) {
-    Answer([this, answer = std::move(answer), file = std::move(file), error = std::move(error)] {
+void DesktopGalleryPicker::AnswerChoice(Choice chosen, std::optional<std::filesystem::path> file, std::string error) {
+    Answer([this, chosen = std::move(chosen), file = std::move(file), error = std::move(error)] {
         picking = false;
-        answer(file ? Decode(*file) : GalleryPick{nullptr, error});
+        chosen(file, error);
     });
 }
 
 void DesktopGalleryPicker::PickImage(bool /*allowEditing*/, PickAnswer answer) {
+    Choose(GalleryFileKind::Picture, [answer = std::move(answer)](std::optional<std::filesystem::path> file,
+                                                                  const std::string& error) {
+        answer(file ? Decode(*file) : GalleryPick{nullptr, error});
+    });
+}
+
+void DesktopGalleryPicker::PickFile(GalleryFileKind kind, std::uintmax_t maxBytes, FileAnswer answer) {
+    Choose(kind, [answer = std::move(answer), maxBytes](std::optional<std::filesystem::path> file,
+                                                        const std::string& error) {
+        answer(file ? Read(*file, maxBytes) : GalleryFile{.error = error});
+    });
+}
+
+void DesktopGalleryPicker::Choose(GalleryFileKind kind, Choice chosen) {
     if (picking) {
-        Answer([answer = std::move(answer)] { answer({nullptr, "A picture is being chosen already."}); });
+        Answer([chosen = std::move(chosen)] { chosen(std::nullopt, "A file is being chosen already."); });
         return;
     }
     picking = true;
     if (!queued.empty()) {
         Queued next = std::move(queued.front());
         queued.pop_front();
-        AnswerChoice(std::move(answer), std::move(next.file), std::move(next.error));
+        AnswerChoice(std::move(chosen), std::move(next.file), std::move(next.error));
         return;
     }
-    if (dialogs == DesktopDialogs::Allowed && OpenDesktopChooser(answer))
+    if (dialogs == DesktopDialogs::Allowed && OpenDesktopChooser(kind, chosen))
         return;
-    std::vector<std::filesystem::path> pictures = PicturesIn(picturesFolder);
-    std::string noPictures = "No picture was found in " + picturesFolder.string() + ".";
+    const std::filesystem::path& folder = FolderOf(kind);
+    std::vector<std::filesystem::path> files = FilesIn(folder, kind);
+    const std::string& noun = DesktopFileKind::Of(kind).noun;
+    std::string none = "No " + noun + " was found in " + folder.string() + ".";
     if (!listChooser) {
-        AnswerChoice(std::move(answer), std::nullopt, noPictures);
+        AnswerChoice(std::move(chosen), std::nullopt, none);
         return;
     }
-    // An empty folder shows the list too: it tells the user where to put pictures.
-    std::string closed = pictures.empty() ? noPictures : "The user closed the gallery without choosing a picture.";
-    listChooser(pictures, picturesFolder,
-                [this, answer = std::move(answer), closed](std::optional<std::filesystem::path> file) {
-                    AnswerChoice(answer, std::move(file), closed);
+    // An empty folder shows the list too: it tells the user where to put the files.
+    std::string closed = files.empty() ? none : "The user closed the gallery without choosing a " + noun + ".";
+    listChooser(kind, files, folder,
+                [this, chosen = std::move(chosen), closed](std::optional<std::filesystem::path> file) {
+                    AnswerChoice(chosen, std::move(file), closed);
                 });
 }
 
-bool DesktopGalleryPicker::OpenDesktopChooser(PickAnswer& answer) {
-    chooser = PortalFileChooser::Start(picturesFolder);
+bool DesktopGalleryPicker::OpenDesktopChooser(GalleryFileKind kind, Choice& chosen) {
+    const DesktopFileKind& described = DesktopFileKind::Of(kind);
+    chooser = PortalFileChooser::Start(described, FolderOf(kind));
     if (!chooser) {
         try {
-            chooser = ChooserProcess::StartImageChooser(picturesFolder);
+            chooser = ChooserProcess::StartChooser(described, FolderOf(kind));
         } catch (const std::system_error&) {
             chooser.reset();
         }
     }
     if (!chooser)
         return false;
-    chooserAnswer = std::move(answer);
+    chooserAnswer = std::move(chosen);
     return true;
 }
 
@@ -109,14 +123,16 @@ void DesktopGalleryPicker::Poll() {
         delivery();
 }
 
-std::vector<std::filesystem::path> DesktopGalleryPicker::PicturesIn(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> pictures;
+std::vector<std::filesystem::path> DesktopGalleryPicker::FilesIn(const std::filesystem::path& folder,
+                                                                 GalleryFileKind kind) {
+    const DesktopFileKind& described = DesktopFileKind::Of(kind);
+    std::vector<std::filesystem::path> files;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (entry.is_regular_file(error) && IsPictureName(entry.path()))
-            pictures.push_back(entry.path());
-    std::sort(pictures.begin(), pictures.end());
-    return pictures;
+        if (entry.is_regular_file(error) && described.Offers(entry.path()))
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 GalleryPick DesktopGalleryPicker::Decode(const std::filesystem::path& file) {
@@ -137,6 +153,34 @@ GalleryPick DesktopGalleryPicker::Decode(const std::filesystem::path& file) {
     }
     picture->SetName(file.stem().string());
     return {picture, std::string()};
+}
+
+GalleryFile DesktopGalleryPicker::Read(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+    GalleryFile read{.name = file.filename().string()};
+    std::error_code error;
+    // Only a plain file: a pipe or a device could block the app or never end.
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(file, error))
+        in.open(file, std::ios::binary);
+    if (!in.is_open()) {
+        read.error = "The file " + file.string() + " cannot be read.";
+        return read;
+    }
+    // One byte past the limit tells a file that is too large, however large it is, without reading it.
+    std::vector<uint8_t> bytes(static_cast<size_t>(maxBytes) + 1);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) {
+        read.error = "The file " + file.string() + " cannot be read.";
+        return read;
+    }
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    if (bytes.size() > maxBytes) {
+        read.tooLarge = true;
+        read.error = "The file " + file.string() + " is too large.";
+        return read;
+    }
+    read.bytes = std::move(bytes);
+    return read;
 }
 
 std::filesystem::path DesktopGalleryPicker::DefaultPicturesFolder() {

@@ -75,11 +75,19 @@ std::optional<std::filesystem::path> DesktopGallerySaver::FreePath(const std::st
 
 void DesktopGallerySaver::SaveImageToGallery(std::span<const uint8_t> png, const std::string& fileName,
                                              Completion done) {
+    done(Save(png, fileName));
+}
+
+void DesktopGallerySaver::SaveFileToGallery(std::span<const uint8_t> bytes, const std::string& fileName,
+                                            Completion done) {
+    done(Save(bytes, fileName));
+}
+
+GallerySaveResult DesktopGallerySaver::Save(std::span<const uint8_t> bytes, const std::string& fileName) {
     GallerySaveResult result;
     if (!IsPlainFileName(fileName)) {
         result.error = "not a plain file name: " + fileName;
-        done(result);
-        return;
+        return result;
     }
     try {
         std::filesystem::create_directories(folder);
@@ -87,14 +95,14 @@ void DesktopGallerySaver::SaveImageToGallery(std::span<const uint8_t> png, const
         if (!path) {
             result.error = "no free name for " + fileName + " in " + folder.string();
         } else {
-            files.WriteAtomically(*path, png);
+            files.WriteAtomically(*path, bytes);
             result.saved = true;
             result.file = *path;
         }
     } catch (const std::exception& failure) {
         result.error = failure.what();
     }
-    done(result);
+    return result;
 }
 
 } // namespace platform

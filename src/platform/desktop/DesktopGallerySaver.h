@@ -11,9 +11,10 @@ class FileSystem;
 
 namespace platform {
 
-// The desktop's photo gallery: a folder of pictures (launch::PlatformBackends chooses it, --gallery-dir). Each save is
-// written atomically; a name already taken gets a counter before its extension ("avatar-...-2.png"),
-// since picture names repeat within one second and twelve hours apart.
+// The desktop's photo gallery: a folder of pictures and of the avatar files exported beside them
+// (launch::PlatformBackends chooses it, --gallery-dir). Each save is written atomically; a name already
+// taken gets a counter before its extension ("avatar-...-2.png"), since names repeat within one second
+// and twelve hours apart.
 class DesktopGallerySaver final : public GallerySaver {
 public:
     // Pictures are written into `folder` through `files`.
@@ -21,6 +22,7 @@ public:
         : folder(std::move(folder)), files(files) {}
 
     void SaveImageToGallery(std::span<const uint8_t> png, const std::string& fileName, Completion done) override;
+    void SaveFileToGallery(std::span<const uint8_t> bytes, const std::string& fileName, Completion done) override;
 
     const std::filesystem::path& Folder() const { return folder; }
     // The user's pictures folder (XDG_PICTURES_DIR, from the environment or the user-dirs file, else
@@ -34,6 +36,8 @@ public:
     std::optional<std::filesystem::path> FreePath(const std::string& fileName) const;
 
 private:
+    GallerySaveResult Save(std::span<const uint8_t> bytes, const std::string& fileName);
+
     std::filesystem::path folder;
     engine::FileSystem& files;
 };

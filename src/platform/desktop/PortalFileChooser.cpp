@@ -36,18 +36,22 @@ bool PortalRunning(GDBusConnection* connection) {
     return owned;
 }
 
-GVariant* OpenFileOptions(const std::string& token, const std::filesystem::path& folder) {
+GVariant* OpenFileOptions(const std::string& token, const DesktopFileKind& kind, const std::filesystem::path& folder) {
     GVariantBuilder options;
     g_variant_builder_init(&options, G_VARIANT_TYPE_VARDICT);
     g_variant_builder_add(&options, "{sv}", "handle_token", g_variant_new_string(token.c_str()));
     g_variant_builder_add(&options, "{sv}", "modal", g_variant_new_boolean(TRUE));
+    // Media types where the kind has them (1), else name patterns (0).
     GVariantBuilder patterns;
     g_variant_builder_init(&patterns, G_VARIANT_TYPE("a(us)"));
-    for (const char* mime : {"image/png", "image/jpeg"})
-        g_variant_builder_add(&patterns, "(us)", 1u, mime);
+    for (const std::string& type : kind.mediaTypes)
+        g_variant_builder_add(&patterns, "(us)", 1u, type.c_str());
+    if (kind.mediaTypes.empty())
+        for (const std::string& pattern : kind.Patterns())
+            g_variant_builder_add(&patterns, "(us)", 0u, pattern.c_str());
     GVariantBuilder filters;
     g_variant_builder_init(&filters, G_VARIANT_TYPE("a(sa(us))"));
-    g_variant_builder_add(&filters, "(sa(us))", "Pictures", &patterns);
+    g_variant_builder_add(&filters, "(sa(us))", kind.filterName.c_str(), &patterns);
     g_variant_builder_add(&options, "{sv}", "filters", g_variant_builder_end(&filters));
     if (!folder.empty())
         g_variant_builder_add(&options, "{sv}", "current_folder", g_variant_new_bytestring(folder.c_str()));
@@ -88,10 +92,10 @@ struct PortalFileChooser::Bus {
                 outcome.file = std::filesystem::path(file);
                 g_free(file);
             } else {
-                outcome.error = "The portal chose a picture that is no local file.";
+                outcome.error = "The portal chose a file that is not on this computer.";
             }
         } else if (response == 1 || response == 0) {
-            outcome.error = "The file chooser was closed without a picture.";
+            outcome.error = "The file chooser was closed without a choice.";
         } else {
             outcome.error = "The portal's file chooser failed.";
         }
@@ -105,7 +109,8 @@ PortalFileChooser::PortalFileChooser() : bus(std::make_unique<Bus>()) {}
 
 PortalFileChooser::~PortalFileChooser() = default;
 
-std::unique_ptr<PortalFileChooser> PortalFileChooser::Start(const std::filesystem::path& folder) {
+std::unique_ptr<PortalFileChooser> PortalFileChooser::Start(const DesktopFileKind& kind,
+                                                           const std::filesystem::path& folder) {
     // Without an address GIO would try to start a bus of its own.
     const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     if (!address || !*address)
@@ -129,7 +134,8 @@ std::unique_ptr<PortalFileChooser> PortalFileChooser::Start(const std::filesyste
                                                G_DBUS_SIGNAL_FLAGS_NONE, Bus::OnResponse, &bus, nullptr);
         GVariant* reply = g_dbus_connection_call_sync(
             bus.connection, portalName, portalPath, "org.freedesktop.portal.FileChooser", "OpenFile",
-            g_variant_new("(ss@a{sv})", "", "Choose a picture", OpenFileOptions(token, folder)), G_VARIANT_TYPE("(o)"),
+            g_variant_new("(ss@a{sv})", "", kind.title.c_str(), OpenFileOptions(token, kind, folder)),
+            G_VARIANT_TYPE("(o)"),
             G_DBUS_CALL_FLAGS_NONE, callTimeoutMs, nullptr, nullptr);
         if (reply) {
             asked = true;

@@ -23,6 +23,8 @@ Key KeyFor(SDL_Keycode code) {
     case SDLK_TAB: return Key::Tab;
     case SDLK_LEFT: return Key::Left;
     case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
     case SDLK_HOME: return Key::Home;
     case SDLK_END: return Key::End;
     default: break;
@@ -35,16 +37,28 @@ Key KeyFor(SDL_Keycode code) {
     return Key::Unknown;
 }
 
-// Held-down editing keys repeat as a text field expects; a held back button must not close screen after
-// screen.
+// Held-down editing keys repeat as a text field expects, and held arrows keep the focus moving; a held
+// back button must not close screen after screen.
 bool Repeats(Key key) {
     switch (key) {
     case Key::Backspace:
     case Key::Delete:
     case Key::Left:
-    case Key::Right: return true;
+    case Key::Right:
+    case Key::Up:
+    case Key::Down: return true;
     default: return false;
     }
+}
+
+// The modifiers a shortcut reads; the command key of a Mac keyboard counts as ctrl.
+engine::KeyModifiers ModifiersFor(Uint16 mod) {
+    engine::KeyModifiers modifiers = engine::KeyModifiers::None;
+    if (mod & KMOD_SHIFT)
+        modifiers = modifiers | engine::KeyModifiers::Shift;
+    if (mod & (KMOD_CTRL | KMOD_GUI))
+        modifiers = modifiers | engine::KeyModifiers::Ctrl;
+    return modifiers;
 }
 
 InputEvent PointerEvent(InputEvent::Type type, int pointer, engine::Vec2 position) {
@@ -106,6 +120,7 @@ bool SdlInputTranslator::Translate(const SDL_Event& event, const WindowScaling& 
             InputEvent pressed;
             pressed.type = InputEvent::Type::KeyDown;
             pressed.key = key;
+            pressed.modifiers = ModifiersFor(event.key.keysym.mod);
             out.push_back(pressed);
         }
         return true;
