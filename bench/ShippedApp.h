@@ -6,6 +6,7 @@
 #include "model/Layers.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -15,7 +16,9 @@
 class ShippedApp {
 public:
     // `timing` is the headless display's clock: the real one to measure frames as a window sees them.
-    explicit ShippedApp(const std::string& name, engine::FrameTiming timing = engine::FrameTiming::Simulated) {
+    // `adjust` may change the options before the app starts (platform, network, --set values...).
+    explicit ShippedApp(const std::string& name, engine::FrameTiming timing = engine::FrameTiming::Simulated,
+                        const std::function<void(launch::LaunchOptions&)>& adjust = {}) {
         std::random_device seed;
         folder = std::filesystem::temp_directory_path() / ("avatar-bench-" + name + "-" + std::to_string(seed()));
         launch::LaunchOptions options;
@@ -28,6 +31,8 @@ public:
         // A region whose users are not asked for consent, so that the editor starts bare.
         options.region = "US";
         options.echoLog = false;
+        if (adjust)
+            adjust(options);
         session = std::make_unique<launch::AppSession>(options);
         session->Engine().RunFrame();
     }

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # What an editor window at rest costs: starts the app in a window under Xvfb, once with SDL's default
-# renderer and once with its software renderer, leaves it alone for 5 s, then prints the CPU share of
+# renderer and once with its software renderer, leaves it alone for 8 s, then prints the CPU share of
 # the app's process (all its threads, from /proc) over the next 10 s and the frames it presented in that
 # time (from its --frame-stats lines). Targets: at most 2% of one core and no frame presented at rest.
+# The 8 s cover the start-up's own changes: as a phone the editor puts the SDK's banner up about 5 s in.
+# Options after the binary go to the app, to measure it as another platform or region:
 #
-# Usage: bench/idle-window-cpu.sh [BINARY]    (default: build/src/avatar-maker)
+# Usage: bench/idle-window-cpu.sh [BINARY [APP OPTIONS...]]    (default: build/src/avatar-maker)
+#        bench/idle-window-cpu.sh build/src/avatar-maker --platform android --region US
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-settle=5
+settle=8
 window=10
 
 # CPU time of a process so far, in clock ticks: user and system time, fields 14 and 15 of its stat line
@@ -26,7 +29,7 @@ measure() {
     else
         unset SDL_RENDER_DRIVER
     fi
-    "$binary" --data-dir "$scratch/data" --gallery-dir "$scratch/gallery" --seed 1 --frame-stats \
+    "$binary" --data-dir "$scratch/data" --gallery-dir "$scratch/gallery" --seed 1 --frame-stats "${app_options[@]}" \
         >"$scratch/out.txt" 2>&1 &
     pid=$!
     sleep "$settle"
@@ -56,11 +59,12 @@ measure() {
 
 if [[ "${1:-}" == --inside ]]; then
     binary="$2"
-    echo "After ${settle} s at rest, over ${window} s:"
+    app_options=("${@:3}")
+    echo "After ${settle} s at rest, over ${window} s${app_options[*]:+, with ${app_options[*]}}:"
     measure default
     measure software
     exit 0
 fi
 
 binary="$(realpath "${1:-$root/build/src/avatar-maker}")"
-exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0" --inside "$binary"
+exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0" --inside "$binary" "${@:2}"

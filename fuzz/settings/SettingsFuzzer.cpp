@@ -36,6 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     KeptWrites files;
     engine::DebugLog quiet({}, false);
     engine::Settings settings(folder.path, files, quiet);
+    // A damaged file is kept through the start's first frame; the change below comes after it, so it is saved.
+    settings.SaveChanges(0);
     settings.SetInt("NPA", settings.GetInt("NPA", -1) == 1 ? 0 : 1);
     settings.Save();
 

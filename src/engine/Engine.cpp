@@ -11,11 +11,11 @@ namespace engine {
 
 Engine::Engine(EngineOptions options, EngineBackends backends)
     : display(backends.display), text(backends.text), files(backends.files), network(backends.network),
-      web(backends.web), log(options.logFile, options.echoLog), screen(display, files),
+      log(options.logFile, options.echoLog), screen(display, files),
       application(options.facts, backends.system, backends.localClock, log), random(options.seed),
       resources(options.assetsFolder, &log), settings(options.facts.dataFolder, files, log),
       tasks([this](const std::string& line) { log.Write(line); }),
-      deliveries([this](const std::string& line) { log.Write(line); }),
+      deliveries([this](const std::string& line) { log.Write(line); }), web(backends.web, deliveries),
       scene(std::make_unique<SceneGraph>(*this, log, tasks)), events(std::make_unique<EventSystem>(*this)) {
     // A save cut short by a crash leaves its temporary file behind, which nothing would ever remove.
     if (!options.facts.dataFolder.empty())
@@ -86,7 +86,6 @@ void Engine::RunFrame() {
         scene->CallFixedSteps();
     scene->CallFirstFrames();
     scene->CallFrames();
-    web.DeliverFinished();
     tasks.ResumeDue();
     scene->CallAfterFrames();
 

@@ -8,8 +8,8 @@
 #include "engine/gui/DrawList.h"
 #include "engine/gui/RedrawTracker.h"
 #include "engine/input/Input.h"
-#include "engine/net/WebDownloads.h"
 #include "engine/input/InputEvent.h"
+#include "engine/net/WebDownloads.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneGraph.h"
@@ -58,11 +58,11 @@ struct EngineBackends {
 // One running engine: its scene, clock, input, resources, stored settings, screen and app facts. There
 // is no process-wide state: components reach all of it through their object, so that several engines can
 // run side by side (tests do). RunFrame runs one frame in this order: input and events; deliveries from
-// worker threads; the fixed steps due; first-frame calls of new components; every-frame calls; finished
-// downloads handed over; resumed tasks and delayed calls; after-update calls; layout and drawing; overlay
-// calls; end-of-frame waits; presenting; deferred destroys; saving changed settings. A frame in which nothing
-// drawn has changed is neither drawn nor presented: the display keeps showing the last frame, and its pixels
-// can still be read.
+// worker threads (finished downloads among them); the fixed steps due; first-frame calls of new
+// components; every-frame calls; resumed tasks and delayed calls; after-update calls; layout and drawing;
+// overlay calls; end-of-frame waits; presenting; deferred destroys; saving changed settings. A frame in
+// which nothing drawn has changed is neither drawn nor presented: the display keeps showing the last
+// frame, and its pixels can still be read.
 class Engine {
 public:
     Engine(EngineOptions options, EngineBackends backends);
@@ -124,7 +124,7 @@ public:
     FileSystem& Files() { return files; }
     // How the device is connected, and the ping.
     Network& GetNetwork() { return network; }
-    // Downloads on worker threads whose results arrive in the task phase of a later frame.
+    // Downloads on worker threads whose results arrive with the deliveries of a later frame.
     WebDownloads& Web() { return web; }
 
 private:
@@ -135,7 +135,6 @@ private:
     TextRasterizer& text;
     FileSystem& files;
     Network& network;
-    WebDownloads web;
     DebugLog log;
     Time time;
     Input input;
@@ -147,6 +146,7 @@ private:
     TaskScheduler tasks;
     DeliveryQueue deliveries;
     WorkerThread worker{deliveries}; // after the deliveries, which it posts to until it is joined
+    WebDownloads web;                // after the deliveries too, for the same reason
     std::unique_ptr<SceneGraph> scene;
     std::unique_ptr<EventSystem> events;
     std::vector<InputEvent> injected;

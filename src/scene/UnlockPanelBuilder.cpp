@@ -10,6 +10,8 @@
 #include "scene/PanelLook.h"
 #include "scene/PictogramButton.h"
 #include "scene/SceneText.h"
+#include "scene/UnlockButtonPulse.h"
+#include "ui/MoveBetweenTwoPoints.h"
 #include "ui/Theme.h"
 #include "unlock/UnlockController.h"
 
@@ -24,6 +26,9 @@ using engine::Widgets;
 constexpr float pressSide = 150;
 constexpr engine::Vec2 windowSize{880, 860};
 constexpr engine::Vec2 unlockButtonSize{440, pressSide};
+// The unlock button's greeting: four legs of 0.45 s towards the avatar and back, a little under two
+// seconds in all.
+constexpr float greetingLegSeconds = 0.45f;
 
 // A pictogram of `side` units centred `top` units below the top of `parent`.
 void AddPictogram(GameObject& parent, std::shared_ptr<engine::Sprite> sprite, float top, float side) {
@@ -58,7 +63,7 @@ void BuildOffer(engine::ModalPanel& modal, GameObject& sceneRoot, InterfaceArt& 
 }
 
 // The editor's unlock button on the avatar's top-right corner, hidden until the controller knows there is
-// something to unlock; a press opens the offer.
+// something to unlock; a press opens the offer. It moves back and forth a little when it comes into view.
 GameObject& BuildUnlockButton(engine::Engine& engine, GameObject& holder, InterfaceArt& art, GameObject& panel,
                               unlock::UnlockController& unlock) {
     GameObject& button = engine.CreateObject("unlockButton", &holder);
@@ -71,6 +76,10 @@ GameObject& BuildUnlockButton(engine::Engine& engine, GameObject& holder, Interf
         PictogramButton::Build(button, art, {.pictogram = "lock", .fontSize = 38, .captionName = "ButtonText"},
                                [&panel] { panel.SetActive(true); });
     unlock.ButtonText = &text;
+    auto& motion = button.AddComponent<ui::MoveBetweenTwoPoints>();
+    motion.moveTime = greetingLegSeconds;
+    motion.SetEnabled(false);
+    button.AddComponent<UnlockButtonPulse>().motion = &motion;
     return button;
 }
 

@@ -195,8 +195,8 @@ TEST(ExportApp, TheAvatarOnScreenIsTheSameAfterTheExport) {
         stars.SetPart(0);
         stars.SetColor("stars", {0.2f, 0.4f, 1, 1});
         stars.SetColor("stars_2", {1, 0.2f, 0.2f, 0.8f});
-        // Past the second in which the unlock offer puts its button on the avatar.
-        app.Script().Wait(1.5);
+        // Past the second in which the unlock offer puts its button on the avatar, and its greeting.
+        app.Script().Wait(3.5);
         const std::vector<std::string> before = AvatarState(app);
         const std::filesystem::path screenBefore = app.DataFolder() / "before.png";
         const std::filesystem::path screenAfter = app.DataFolder() / "after.png";

@@ -29,7 +29,31 @@ std::optional<Problem> ProblemReading(const std::filesystem::path& file, size_t 
     }
 }
 
+std::vector<uint8_t> Pattern(size_t size) {
+    std::vector<uint8_t> bytes(size);
+    for (size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<uint8_t>((i * 131 + i / 256) & 0xff);
+    return bytes;
+}
+
 } // namespace
+
+TEST(FileIO, ReadsEveryByteOfFilesOfAnySize) {
+    TemporaryFolder folder;
+    for (size_t size : {0u, 1u, 511u, 512u, 513u, 4096u, 4609u, 1u << 20}) {
+        SCOPED_TRACE(size);
+        const std::vector<uint8_t> written = Pattern(size);
+        const std::filesystem::path file = folder.path / ("file-" + std::to_string(size));
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(written.data()), size);
+
+        std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(file);
+        ASSERT_TRUE(bytes);
+        EXPECT_EQ(*bytes, written);
+        std::optional<std::string> text = ReadFileText(file);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(*text, std::string(written.begin(), written.end()));
+    }
+}
 
 TEST(FileIO, ReadsAWholeFileWithinItsLimit) {
     TemporaryFolder folder;

@@ -139,3 +139,29 @@ TEST(Tasks, DelayedCallsRunOnceWhenDueEvenOnAnInactiveObjectAndDieWithIt) {
     engine.Frames(60);
     EXPECT_EQ(calls, (std::vector<std::string>{"hello", "later"}));
 }
+
+// Only the ends of waits of a time and the delayed calls are a timer's own events; frames that resume a
+// task for the next frame or a condition, or draw, are not.
+TEST(Tasks, TimedWakeUpsCountTheWaitsOfATimeThatEndedAndTheDelayedCallsThatRan) {
+    TestEngine engine;
+    Worker& worker = AddWorker(engine);
+    engine.Frames(1);
+    worker.StartTask(worker.Waits());
+    worker.StartTask(worker.Forever());
+    worker.Invoke(
+        "Later", [] {}, 0.25);
+    const uint64_t before = engine->Tasks().TimedWakeUps();
+
+    std::vector<uint64_t> frames;
+    for (int frame = 2; frame <= 40; ++frame) {
+        uint64_t wakeUps = engine->Tasks().TimedWakeUps();
+        engine.Frames(1);
+        if (engine->Tasks().TimedWakeUps() != wakeUps)
+            frames.push_back(engine->GetTime().FrameCount());
+    }
+    worker.ready = true;
+    engine.Frames(2);
+
+    EXPECT_EQ(frames, (std::vector<uint64_t>{16, 32})) << "the delayed call at 0.25 s and the half second's end";
+    EXPECT_EQ(engine->Tasks().TimedWakeUps(), before + 2);
+}

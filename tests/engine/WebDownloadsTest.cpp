@@ -1,5 +1,6 @@
-// The engine's downloads: transfers on worker threads, results handed over on the main thread in a frame,
-// stops when nobody waits any more, and the automation's wait for them.
+// The engine's downloads: transfers on worker threads, results handed over on the main thread in a frame
+// through the queue of every worker's results, stops when nobody waits any more, and the automation's
+// wait for them.
 
 #include "EngineTestKit.h"
 
@@ -77,6 +78,36 @@ TEST(WebDownloads, ATaskGetsTheResultOnTheMainThreadInTheFrameAfterItArrived) {
     EXPECT_EQ(std::string(fetcher.results[0].bytes.begin(), fetcher.results[0].bytes.end()), "{}");
     EXPECT_EQ(fetcher.frame, frameOfArrival);
     EXPECT_EQ(fetcher.thread, std::this_thread::get_id());
+    EXPECT_EQ(engine->Web().InFlightCount(), 0u);
+}
+
+// Watches a download from its every-frame call.
+class DownloadWatcher : public ComponentOf<DownloadWatcher> {
+public:
+    const Download* download = nullptr;
+    bool sawItDone = false;
+
+protected:
+    void OnFrame() override { sawItDone = download && download->Done(); }
+};
+
+// A finished download comes through the same queue as the worker thread's results: in the order it was
+// posted, and before the frame's every-frame calls, which see it in the frame it arrives.
+TEST(WebDownloads, ArrivesAmongTheWorkersDeliveriesInTheOrderPosted) {
+    TestEngine engine;
+    engine.web.Answer("http://127.0.0.1:1/config.json", Bytes("{}"));
+    auto& watcher = engine->CreateObject("watcher").AddComponent<DownloadWatcher>();
+    engine.Frames(1);
+    Download download = engine->Web().Start("http://127.0.0.1:1/config.json");
+    watcher.download = &download;
+    ASSERT_TRUE(engine->Web().WaitForFinished(SecondsFromNow(5)));
+    std::optional<bool> doneForTheNextDelivery;
+    engine->Deliveries().Post([&] { doneForTheNextDelivery = download.Done(); });
+    EXPECT_FALSE(download.Done()) << "nothing arrives between frames";
+
+    engine.Frames(1);
+    EXPECT_EQ(doneForTheNextDelivery, std::optional<bool>(true));
+    EXPECT_TRUE(watcher.sawItDone);
     EXPECT_EQ(engine->Web().InFlightCount(), 0u);
 }
 

@@ -10,7 +10,7 @@ DebugLog::DebugLog(const std::string& file, bool echo) : echo(echo) {
         SetFile(file);
 }
 
-void DebugLog::Write(const std::string& line) {
+void DebugLog::Write(std::string_view line) {
     if (echo) {
         std::fwrite(line.data(), 1, line.size(), stdout);
         std::fputc('\n', stdout);
@@ -19,8 +19,11 @@ void DebugLog::Write(const std::string& line) {
         file << line << '\n';
         file.flush();
     }
+    if (sinks.empty())
+        return;
+    const std::string text(line);
     for (auto& sink : sinks)
-        sink(line);
+        sink(text);
 }
 
 void DebugLog::SetFile(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -17,7 +18,8 @@ public:
     // when `echo` is set.
     explicit DebugLog(const std::string& file = {}, bool echo = true);
 
-    void Write(const std::string& line);
+    // Writes one line. A line of fixed text costs no memory: only a sink needs a string of it.
+    void Write(std::string_view line);
     // Also writes every later line to this file, one per line; throws when it cannot be opened.
     void SetFile(const std::string& path);
     void SetEcho(bool toStandardOutput) { echo = toStandardOutput; }

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-// What a Download and the awaiting task share. Only the main thread reads or writes it; the worker
-// writes its result into its Worker instead, and DeliverFinished moves it here.
+// What a Download and the awaiting task share. Only the main thread reads or writes it; the worker posts
+// its result, and the delivery moves it here.
 struct DownloadState {
     std::string address;
     std::stop_source stop;
@@ -44,7 +44,7 @@ void Download::Awaiter::await_suspend(Task::Handle task) const {
 
 DownloadResult Download::Awaiter::await_resume() const { return std::move(state->result); }
 
-WebDownloads::WebDownloads(HttpClient& client) : client(client) {}
+WebDownloads::WebDownloads(HttpClient& client, DeliveryQueue& deliveries) : client(client), deliveries(deliveries) {}
 
 WebDownloads::~WebDownloads() {
     for (auto& worker : workers)
@@ -69,8 +69,11 @@ Download WebDownloads::Start(std::string url, const DownloadLimits& limits) {
         if (!result.Ok())
             result.bytes.clear();
         {
+            // Posted and marked together, so that WaitForFinished never wakes before the post. A delivery
+            // left queued when the engine closes never runs: the queue is destroyed after this object.
             std::lock_guard lock(mutex);
-            slot->finished = std::move(result);
+            deliveries.Post([this, slot, result = std::move(result)]() mutable { Deliver(slot, std::move(result)); });
+            slot->posted = true;
         }
         finishedSignal.notify_all();
     });
@@ -78,23 +81,14 @@ Download WebDownloads::Start(std::string url, const DownloadLimits& limits) {
     return Download(state);
 }
 
-void WebDownloads::DeliverFinished() {
-    if (workers.empty())
-        return;
-    std::vector<std::unique_ptr<Worker>> finished;
-    {
-        std::lock_guard lock(mutex);
-        auto firstFinished = std::stable_partition(workers.begin(), workers.end(),
-                                                   [](const auto& worker) { return !worker->finished.has_value(); });
-        finished.assign(std::make_move_iterator(firstFinished), std::make_move_iterator(workers.end()));
-        workers.erase(firstFinished, workers.end());
-    }
-    for (auto& worker : finished) {
-        // The thread has written its result and only returns now.
-        worker->thread.join();
-        worker->state->result = std::move(*worker->finished);
-        worker->state->delivered = true;
-    }
+void WebDownloads::Deliver(Worker* worker, DownloadResult result) {
+    auto found = std::find_if(workers.begin(), workers.end(), [&](const auto& w) { return w.get() == worker; });
+    std::unique_ptr<Worker> finished = std::move(*found);
+    workers.erase(found);
+    // The thread has posted its result and only returns now.
+    finished->thread.join();
+    finished->state->result = std::move(result);
+    finished->state->delivered = true;
 }
 
 std::vector<std::string> WebDownloads::InFlightAddresses() const {
@@ -107,8 +101,7 @@ std::vector<std::string> WebDownloads::InFlightAddresses() const {
 bool WebDownloads::WaitForFinished(std::chrono::steady_clock::time_point deadline) {
     std::unique_lock lock(mutex);
     return finishedSignal.wait_until(lock, deadline, [this] {
-        return std::any_of(workers.begin(), workers.end(),
-                           [](const auto& worker) { return worker->finished.has_value(); });
+        return std::any_of(workers.begin(), workers.end(), [](const auto& worker) { return worker->posted; });
     });
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/backend/HttpClient.h"
+#include "engine/tasks/DeliveryQueue.h"
 #include "engine/tasks/Task.h"
 
 #include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <stop_token>
 #include <string>
 #include <thread>
@@ -51,11 +51,12 @@ private:
 };
 
 // The engine's web downloads: each runs on a worker thread of its own through the platform's HttpClient,
-// and its result is handed over on the main thread, in the task phase of a frame (DeliverFinished), so
-// that tasks and components never see another thread. Every call below is for the main thread.
+// and its result comes to the main thread through the engine's DeliveryQueue, like every other worker's,
+// so that tasks and components never see another thread: a task awaiting a download goes on in the
+// frame its result is delivered. Every call below is for the main thread.
 class WebDownloads {
 public:
-    explicit WebDownloads(HttpClient& client);
+    WebDownloads(HttpClient& client, DeliveryQueue& deliveries);
     // Stops every transfer and waits for its thread to end.
     ~WebDownloads();
     WebDownloads(const WebDownloads&) = delete;
@@ -64,25 +65,24 @@ public:
     // Starts fetching `url` now; its result arrives in a later frame.
     Download Start(std::string url, const DownloadLimits& limits = {});
 
-    // Hands the results that the workers finished to their downloads. The engine calls it once a frame,
-    // before it resumes the tasks, so a task awaiting a download goes on in the frame its result arrives.
-    void DeliverFinished();
-
     // Downloads started and not yet delivered (a stopped one counts until its thread has ended).
     size_t InFlightCount() const { return workers.size(); }
     std::vector<std::string> InFlightAddresses() const;
-    // Blocks until a worker has a result to deliver or `deadline` passes; true when one has. For the
-    // automation, which runs frames only as downloads finish.
+    // Blocks until a worker has posted a result that is not delivered yet, or until `deadline` passes;
+    // true when one has. For the automation, which runs frames only as downloads finish.
     bool WaitForFinished(std::chrono::steady_clock::time_point deadline);
 
 private:
     struct Worker {
         std::shared_ptr<DownloadState> state;
-        std::optional<DownloadResult> finished; // written by the thread, under `mutex`
+        bool posted = false; // written by the thread, under `mutex`
         std::thread thread;
     };
+    // Main thread: hands the result of a worker whose thread has posted it to its download.
+    void Deliver(Worker* worker, DownloadResult result);
 
     HttpClient& client;
+    DeliveryQueue& deliveries;
     std::vector<std::unique_ptr<Worker>> workers;
     std::mutex mutex;
     std::condition_variable finishedSignal;

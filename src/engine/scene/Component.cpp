@@ -26,7 +26,7 @@ void Component::RequestRedraw() const {
         GetEngine().RequestRedraw();
 }
 
-void Component::Log(const std::string& line) const { GetEngine().Log().Write(line); }
+void Component::Log(std::string_view line) const { GetEngine().Log().Write(line); }
 
 void Component::SetExecutionOrder(int order) {
     executionOrder = order;

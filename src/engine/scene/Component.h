@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -39,7 +40,7 @@ public:
     // stop with deactivation); destroying the object drops it. `name` is only for the log.
     void Invoke(std::string name, std::function<void()> action, double delaySeconds);
     // Writes one line to the debug log.
-    void Log(const std::string& line) const;
+    void Log(std::string_view line) const;
 
     // Lower orders get their per-frame calls first; equal orders keep creation order.
     int ExecutionOrder() const { return executionOrder; }

@@ -107,6 +107,7 @@ void TaskScheduler::ResumeDue() {
     // Tasks and calls started during this phase begin their waits now and are not due before the next frame.
     std::vector<TaskRun*>& due = dueRuns;
     due.clear();
+    due.reserve(runs.size());
     for (auto& run : runs) {
         if (run->cancelled || run->finished || run->waitFrame >= frame)
             continue;
@@ -140,18 +141,22 @@ void TaskScheduler::ResumeDue() {
             if (!holds)
                 continue;
         }
+        if (run->wait == TaskRun::Wait::Seconds)
+            ++timedWakeUps;
         Resume(*run);
     }
 
     // The due calls leave the list in order before any runs, since a call may add calls.
     std::vector<DelayedCall>& calls = dueCalls;
     calls.clear();
+    calls.reserve(delayedCalls.size());
     std::erase_if(delayedCalls, [&](DelayedCall& call) {
         if (call.startFrame >= frame || now + kTimeEpsilon < call.dueAt)
             return false;
         calls.push_back(std::move(call));
         return true;
     });
+    timedWakeUps += calls.size();
     for (auto& call : calls) {
         try {
             call.action();
@@ -166,6 +171,7 @@ void TaskScheduler::ResumeDue() {
 void TaskScheduler::ResumeEndOfFrame() {
     std::vector<TaskRun*>& due = dueRuns;
     due.clear();
+    due.reserve(runs.size());
     for (auto& run : runs)
         if (!run->cancelled && !run->finished && run->wait == TaskRun::Wait::EndOfFrame)
             due.push_back(run.get());

@@ -68,6 +68,9 @@ public:
     void ResumeDue();
     void ResumeEndOfFrame();
     size_t RunningCount() const;
+    // How many waits of a time have ended and delayed calls have run since the start: a frame in which
+    // it grows had a timer's own event (benchmarks tell such frames from steady ones).
+    uint64_t TimedWakeUps() const { return timedWakeUps; }
     // Frees stopped and ended tasks; the engine calls it between phases, never while a task runs.
     void Sweep();
 
@@ -85,9 +88,12 @@ private:
     std::function<void(const std::string&)> log;
     std::vector<std::unique_ptr<TaskRun>> runs;
     std::vector<DelayedCall> delayedCalls;
-    // What one phase resumes or calls, kept between frames for its storage.
+    // What one phase resumes or calls, kept between frames for its storage. Each phase first makes room
+    // for every task or call there is, so that its storage grows only when there are more of them than
+    // ever before, not the first time that many happen to be due together.
     std::vector<TaskRun*> dueRuns;
     std::vector<DelayedCall> dueCalls;
+    uint64_t timedWakeUps = 0;
     double now = 0;
     uint64_t frame = 0;
     FrameTiming timing = FrameTiming::Simulated;
