@@ -65,7 +65,10 @@ ExportRecord RunOneExport() {
 
     app.Script().TapObject("menuButton");
     app.Script().Wait(0.5);
-    engine::GameObject* button = engine.Scene().FindActive("ExportAvatar");
+    // The export sheet opens first; the measured export starts with the press on its save button.
+    app.Script().TapObject("ExportAvatar");
+    app.Script().Wait(0.5);
+    engine::GameObject* button = engine.Scene().FindActive("StartExport");
     if (!button)
         return frames;
     engine::Vec2 at = CentreOf(*button);

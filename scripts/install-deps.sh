@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential clang-14 libclang-rt-14-dev cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-ttf-dev libharfbuzz-dev libfribidi-dev libglib2.0-dev dbus-daemon
-  libpugixml-dev nlohmann-json3-dev libspng-dev libturbojpeg0-dev libcurl4-openssl-dev
+  libpugixml-dev nlohmann-json3-dev libspng-dev zlib1g-dev libturbojpeg0-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-pil python3-fonttools librsvg2-bin
   fonts-noto-core fonts-noto-cjk

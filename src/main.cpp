@@ -3,6 +3,8 @@
 
 #include "launch/AppSession.h"
 #include "launch/LaunchOptions.h"
+#include "launch/RenderLaunch.h"
+#include "render/RenderOptions.h"
 
 #include <filesystem>
 #include <iostream>
@@ -13,9 +15,9 @@ namespace {
 
 // The built resources: the --assets folder, else an "assets" folder next to the binary (an installed
 // or copied app), else the folder of the build that made the binary.
-std::filesystem::path FindAssets(const launch::LaunchOptions& options, const char* programPath) {
-    if (!options.assetsFolder.empty())
-        return options.assetsFolder;
+std::filesystem::path FindAssets(const std::filesystem::path& asked, const char* programPath) {
+    if (!asked.empty())
+        return asked;
     std::error_code error;
     std::filesystem::path program = std::filesystem::canonical("/proc/self/exe", error);
     if (error)
@@ -41,21 +43,44 @@ int PrintHelp(launch::LaunchOptions options) {
         scriptLines = session.Script().Help();
     }
     std::filesystem::remove_all(scratch);
-    std::cout << "Usage: avatar-maker [options]\n\n"
-              << launch::LaunchOptions::Usage()
+    std::cout << "Usage: avatar-maker [options]\n"
+                 "       avatar-maker render ... (below)\n\n"
+              << launch::LaunchOptions::Usage() << "\n"
+              << render::RenderOptions::Usage()
               << "\nScript lines (# starts a comment, \"quotes\" keep words together; coordinates are screen\n"
                  "pixels, origin top left):\n"
               << scriptLines;
     return 0;
 }
 
+// `avatar-maker render ...`: the avatar files into pictures, without a window.
+int Render(const std::vector<std::string>& arguments, const char* programPath) {
+    try {
+        render::RenderOptions options = render::RenderOptions::Parse(arguments);
+        if (options.helpRequested) {
+            std::cout << render::RenderOptions::Usage();
+            return 0;
+        }
+        options.assetsFolder = FindAssets(options.assetsFolder, programPath);
+        launch::RunRender(options, std::cerr);
+    } catch (const render::UsageError& e) {
+        std::cerr << "avatar-maker render: " << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "avatar-maker render: " << e.what() << "\n";
+        return 1;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "render")
+        return Render({argv + 2, argv + argc}, argv[0]);
     launch::LaunchOptions options;
     try {
         options = launch::LaunchOptions::Parse({argv + 1, argv + argc});
-        options.assetsFolder = FindAssets(options, argv[0]);
+        options.assetsFolder = FindAssets(options.assetsFolder, argv[0]);
         if (options.helpRequested)
             return PrintHelp(options);
         launch::AppSession session(options);

@@ -68,22 +68,60 @@ bool AvatarComposer::Taken(size_t i) const {
 
 size_t AvatarComposer::ImageCount(size_t i) const { return layers.at(i) ? layers[i]->images.size() : 0; }
 
-bool AvatarComposer::MergeImage(size_t i, size_t j, std::span<const Color> pixels) {
+void AvatarComposer::StartClear() {
+    canvas.assign(size_t(TransparencyCapture::canvasSide) * TransparencyCapture::canvasSide, Color::Clear());
+}
+
+std::optional<AvatarComposer::Draw> AvatarComposer::DrawOf(size_t i, size_t j) const {
     const Layer& layer = *layers.at(i);
     const engine::Image* image = ImageAt(&layer, j);
-    if (!HasPicture(image) || canvas.empty())
-        return false;
+    if (!HasPicture(image))
+        return std::nullopt;
+    Draw draw{image->GetSprite()->GetTexture(), ColorOf(layer, *image)};
     std::vector<int> parts = layer.GetCurrentParts();
-    TransparencyCapture::Placement placement;
-    if (j < parts.size())
-        placement = TransparencyCapture::GetPlacement(model::Layers::paddings, layer.title, parts[j]);
-    int size = static_cast<int>(image->Transform().GetRect().width);
-    Color color = ColorOf(layer, *image);
-    if (color == Color::White())
-        TransparencyCapture::Merge(canvas, pixels, placement.finishX, placement.finishY, size, log);
+    if (j < parts.size()) {
+        TransparencyCapture::Placement placement =
+            TransparencyCapture::GetPlacement(model::Layers::paddings, layer.title, parts[j]);
+        draw.finishX = placement.finishX;
+        draw.finishY = placement.finishY;
+    }
+    draw.size = static_cast<int>(image->Transform().GetRect().width);
+    return draw;
+}
+
+bool AvatarComposer::MergeImage(size_t i, size_t j, std::span<const Color> pixels) {
+    std::optional<Draw> draw = DrawOf(i, j);
+    if (!draw || canvas.empty())
+        return false;
+    if (draw->tint == Color::White())
+        TransparencyCapture::Merge(canvas, pixels, draw->finishX, draw->finishY, draw->size, log);
     else
-        TransparencyCapture::MergeColorized(canvas, pixels, color, placement.finishX, placement.finishY, size, log);
+        TransparencyCapture::MergeColorized(canvas, pixels, draw->tint, draw->finishX, draw->finishY, draw->size, log);
     return true;
+}
+
+AvatarComposer::Plan AvatarComposer::PlanAll(CanvasStart start) const {
+    Plan plan;
+    size_t i = 0;
+    if (start == CanvasStart::BaseLayer) {
+        for (; i < Size() && !plan.base; ++i) {
+            std::optional<Draw> first = DrawOf(i, 0);
+            if (first && int64_t(first->picture->Width()) * first->picture->Height() ==
+                             int64_t(TransparencyCapture::canvasSide) * TransparencyCapture::canvasSide)
+                plan.base = first;
+        }
+        if (!plan.base)
+            return plan;
+        --i; // the base layer is blended onto itself too
+    }
+    for (; i < Size(); ++i) {
+        if (!Taken(i))
+            continue;
+        for (size_t j = 0; j < ImageCount(i); ++j)
+            if (std::optional<Draw> draw = DrawOf(i, j))
+                plan.draws.push_back(std::move(*draw));
+    }
+    return plan;
 }
 
 std::vector<Color>& AvatarComposer::ComposeAll() {

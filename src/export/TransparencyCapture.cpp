@@ -9,6 +9,7 @@
 #include "engine/image/TextureSnapshot.h"
 #include "engine/io/FileIO.h"
 #include "export/AvatarComposer.h"
+#include "export/CanvasBand.h"
 #include "export/PartPixels.h"
 #include "export/PixelBlend.h"
 #include "localization/Local.h"
@@ -31,26 +32,6 @@ namespace {
 constexpr int64_t side = TransparencyCapture::canvasSide;
 constexpr size_t canvasLength = static_cast<size_t>(side * side);
 
-// The part of a part's square that falls on the canvas, in part coordinates (first included, last
-// excluded), and the canvas position of the part's pixel (0, 0).
-struct Clip {
-    int64_t x0, y0;
-    int64_t uFirst, uEnd, vFirst, vEnd;
-    bool Empty() const { return uFirst >= uEnd || vFirst >= vEnd; }
-};
-
-Clip ClipToCanvas(int finishX, int finishY, int size) {
-    // 64-bit, so that no padding value can overflow the corner's position.
-    Clip clip{};
-    clip.x0 = side - size - int64_t{finishX};
-    clip.y0 = side - size - int64_t{finishY};
-    clip.uFirst = std::max<int64_t>(0, -clip.x0);
-    clip.uEnd = std::min<int64_t>(size, side - clip.x0);
-    clip.vFirst = std::max<int64_t>(0, -clip.y0);
-    clip.vEnd = std::min<int64_t>(size, side - clip.y0);
-    return clip;
-}
-
 bool CanMerge(std::span<const Color> canvas, std::span<const Color> part, int size, engine::DebugLog& log) {
     if (size <= 0)
         return false;
@@ -65,21 +46,9 @@ bool CanMerge(std::span<const Color> canvas, std::span<const Color> part, int si
     return true;
 }
 
-// Visits the visible rows of a part: row(canvasRun, partRun, count) for each, bottom row first. Before
-// the top canvas row is blended, the applied pixels among the canvas's last nine have their index logged.
-template <class BlendRun>
-void ForEachRow(std::span<Color> canvas, std::span<const Color> part, int size, const Clip& clip, engine::DebugLog& log,
-                BlendRun blend) {
-    size_t count = size_t(clip.uEnd - clip.uFirst);
-    for (int64_t v = clip.vFirst; v < clip.vEnd; ++v) {
-        int64_t y = clip.y0 + v;
-        size_t canvasIndex = size_t(y * side + clip.x0 + clip.uFirst);
-        if (canvasIndex + count > canvasLength - 9) {
-            for (size_t index = std::max(canvasIndex, canvasLength - 9); index < canvasIndex + count; ++index)
-                log.Write(std::to_string(index));
-        }
-        blend(canvas.data() + canvasIndex, part.data() + size_t(v * size + clip.uFirst), count);
-    }
+// The part's rows as they lie in its pixels, `size` to a row.
+CanvasBand::PartRow RowsOf(std::span<const Color> part, int size) {
+    return [part, size](int64_t v) { return part.data() + size_t(v) * size_t(size); };
 }
 
 } // namespace
@@ -99,12 +68,7 @@ std::span<Color> TransparencyCapture::colorize(std::span<Color> pixels, Color co
 
 std::span<Color> TransparencyCapture::Merge(std::span<Color> sourcePixels, std::span<const Color> destinationPixels,
                                             int finishX, int finishY, int size, engine::DebugLog& log) {
-    if (!CanMerge(sourcePixels, destinationPixels, size, log))
-        return sourcePixels;
-    Clip clip = ClipToCanvas(finishX, finishY, size);
-    if (!clip.Empty())
-        ForEachRow(sourcePixels, destinationPixels, size, clip, log, PixelBlend::BlendRow);
-    return sourcePixels;
+    return MergeColorized(sourcePixels, destinationPixels, Color::White(), finishX, finishY, size, log);
 }
 
 std::span<Color> TransparencyCapture::MergeColorized(std::span<Color> sourcePixels,
@@ -112,10 +76,7 @@ std::span<Color> TransparencyCapture::MergeColorized(std::span<Color> sourcePixe
                                                      int finishY, int size, engine::DebugLog& log) {
     if (!CanMerge(sourcePixels, destinationPixels, size, log))
         return sourcePixels;
-    Clip clip = ClipToCanvas(finishX, finishY, size);
-    if (!clip.Empty())
-        ForEachRow(sourcePixels, destinationPixels, size, clip, log,
-                   [color](Color* c, const Color* p, size_t n) { PixelBlend::BlendRowTinted(c, p, n, color); });
+    CanvasBand(sourcePixels, 0, canvasSide).Merge(finishX, finishY, size, color, RowsOf(destinationPixels, size), log);
     return sourcePixels;
 }
 
@@ -137,9 +98,11 @@ std::string TransparencyCapture::lastGirlPath;
 
 namespace {
 
-// The encodings of the finished picture, as work for the worker thread.
-auto EncodingToPng(const engine::Texture& picture) {
-    return [snapshot = engine::TextureSnapshot::Of(picture)] { return snapshot.EncodeToPNG(); };
+// The encodings of the finished picture, as work for the worker thread: the saved file as the person
+// chose it, and the shared JPEG.
+auto EncodingFor(const engine::Texture& picture, ExportChoice choice) {
+    std::span<const uint8_t> bytes = picture.Bytes();
+    return [rgba = std::vector<uint8_t>(bytes.begin(), bytes.end()), choice] { return choice.Encode(rgba); };
 }
 auto EncodingToJpeg(const engine::Texture& picture) {
     return [snapshot = engine::TextureSnapshot::Of(picture)] { return snapshot.EncodeToJPG(); };
@@ -179,8 +142,10 @@ engine::Task TransparencyCapture::Share(Layers* layers, std::vector<Layer*> load
 
 engine::Task TransparencyCapture::Screenshot(Layers* layers, std::vector<Layer*> loadedParts, bool share) {
     bool failed = false;
+    // Sharing keeps its one picture: the share sheet takes a JPEG of the whole avatar.
+    ExportChoice choice = share ? ExportChoice{} : ExportChoice::Stored(layers->GetEngine().GetSettings());
     try {
-        co_await Compose(layers, std::move(loadedParts), share);
+        co_await Compose(layers, std::move(loadedParts), share, choice);
     } catch (const std::exception& failure) {
         // A fault ends the export, but the overlay must not stay over the editor.
         layers->Log(std::string("Export failed: ") + failure.what());
@@ -190,13 +155,14 @@ engine::Task TransparencyCapture::Screenshot(Layers* layers, std::vector<Layer*>
         Progress(*layers, 1);
 }
 
-engine::Task TransparencyCapture::Compose(Layers* layers, std::vector<Layer*> loadedParts, bool share) {
+engine::Task TransparencyCapture::Compose(Layers* layers, std::vector<Layer*> loadedParts, bool share,
+                                          ExportChoice choice) {
     engine::Engine& engine = layers->GetEngine();
     engine::DebugLog& log = engine.Log();
     _layers = layers;
     Progress(*layers, 0);
     auto texture = std::make_shared<engine::Texture>(canvasSide, canvasSide, engine::TextureFormat::ARGB32);
-    AvatarComposer composer(std::move(loadedParts), log);
+    AvatarComposer composer(choice.LayersOf(loadedParts), log);
     // The pictures are decoded on the worker thread, each while the export pauses before it.
     PartPixels parts(engine.Worker());
     std::vector<Color> pixels;
@@ -205,7 +171,9 @@ engine::Task TransparencyCapture::Compose(Layers* layers, std::vector<Layer*> lo
     const float delta = size == 0 ? 0 : 0.9f / float(size);
 
     size_t i = 0;
-    for (; i < size; ++i) {
+    if (!choice.background)
+        composer.StartClear();
+    for (; !composer.HasCanvas() && i < size; ++i) {
         co_await parts.Read(composer, i, 0, pixels);
         if (composer.TakeBase(i, std::move(pixels)))
             break;
@@ -248,7 +216,8 @@ engine::Task TransparencyCapture::Compose(Layers* layers, std::vector<Layer*> lo
     std::vector<Color>().swap(firstLayer);
     Progress(*layers, 0.83f);
     const std::filesystem::path& data = engine.App().DataFolder();
-    lastGirlPath = share ? (data / "shared-avatar.png").string() : GetImageFullPath(data, engine.App()).string();
+    lastGirlPath = share ? (data / "shared-avatar.png").string()
+                         : GetImageFullPath(data, engine.App()).replace_extension(choice.Extension()).string();
     if (share) {
         co_await ShareImageAtPathUsingShareSheet(texture);
     } else if (!galleryAccess || !gallery) {
@@ -257,9 +226,9 @@ engine::Task TransparencyCapture::Compose(Layers* layers, std::vector<Layer*> lo
         // Encoded on the worker thread; the gallery's callbacks keep the bytes until the save is done.
         // (The job is made apart from the co_await: GCC 12 destroys temporaries of an awaited
         // expression twice.)
-        auto encoding = engine.Worker().Run(EncodingToPng(*texture));
-        std::vector<uint8_t> png = co_await encoding;
-        RequestGalleryAccess(std::make_shared<const std::vector<uint8_t>>(std::move(png)));
+        auto encoding = engine.Worker().Run(EncodingFor(*texture, choice));
+        std::vector<uint8_t> picture = co_await encoding;
+        RequestGalleryAccess(std::make_shared<const std::vector<uint8_t>>(std::move(picture)));
     }
     Progress(*layers, 0.9f);
     texture.reset();
@@ -305,16 +274,18 @@ engine::Task TransparencyCapture::ShareImageAtPathUsingShareSheet(std::shared_pt
     shareSheet->Show(std::move(content));
 }
 
-void TransparencyCapture::RequestGalleryAccess(std::shared_ptr<const std::vector<uint8_t>> png) {
-    galleryAccess->RequestReadWriteAccess(
-        true, [this, png](platform::GalleryAccessStatus status, const std::string&) { OnGalleryAccess(*png, status); });
+void TransparencyCapture::RequestGalleryAccess(std::shared_ptr<const std::vector<uint8_t>> picture) {
+    galleryAccess->RequestReadWriteAccess(true,
+                                          [this, picture](platform::GalleryAccessStatus status, const std::string&) {
+                                              OnGalleryAccess(*picture, status);
+                                          });
 }
 
-void TransparencyCapture::OnGalleryAccess(const std::vector<uint8_t>& png, platform::GalleryAccessStatus status) {
+void TransparencyCapture::OnGalleryAccess(const std::vector<uint8_t>& picture, platform::GalleryAccessStatus status) {
     if (status != platform::GalleryAccessStatus::Authorised || !_layers || !gallery)
         return;
     std::string fileName = std::filesystem::path(lastGirlPath).filename().string();
-    gallery->SaveImageToGallery(png, fileName,
+    gallery->SaveImageToGallery(picture, fileName,
                                 [this](const platform::GallerySaveResult& result) { OnImageSaved(result); });
 }
 

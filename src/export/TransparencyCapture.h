@@ -4,6 +4,7 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
+#include "export/ExportChoice.h"
 
 #include <chrono>
 #include <ctime>
@@ -72,8 +73,10 @@ public:
     void ExportAvatar(model::Layers& layers);
     void ShareAvatar(model::Layers& layers);
     // The export task: writes the autosave, composes `loadedParts` (the drawable layers in depth order),
-    // then shares the picture (`share`) or saves it to the gallery, puts back the avatar as it was saved
-    // (from memory, not from the file) and hides the overlay.
+    // then shares the picture (`share`) or saves it to the gallery as the export sheet's stored choice
+    // says (ExportChoice: its size, its background, PNG or JPEG), puts back the avatar as it was saved
+    // (from memory, not from the file) and hides the overlay. Sharing always hands over the whole
+    // avatar at 1024 pixels as a JPEG.
     engine::Task Screenshot(model::Layers* layers, std::vector<model::Layer*> loadedParts, bool share);
     // Runs Screenshot in share mode as a nested task.
     engine::Task Share(model::Layers* layers, std::vector<model::Layer*> loadedParts);
@@ -137,12 +140,14 @@ public:
                      std::chrono::system_clock::time_point when = std::chrono::system_clock::now());
 
 private:
-    // The steps of Screenshot; a failure inside ends the export with the overlay hidden.
-    engine::Task Compose(model::Layers* layers, std::vector<model::Layer*> loadedParts, bool share);
+    // The steps of Screenshot, making the picture as `choice` says; a failure inside ends the export
+    // with the overlay hidden.
+    engine::Task Compose(model::Layers* layers, std::vector<model::Layer*> loadedParts, bool share,
+                         ExportChoice choice);
     void Progress(model::Layers& layers, float x);
     // Asks for gallery access; once granted, saves the encoded picture, which the callbacks keep.
-    void RequestGalleryAccess(std::shared_ptr<const std::vector<uint8_t>> png);
-    void OnGalleryAccess(const std::vector<uint8_t>& png, platform::GalleryAccessStatus status);
+    void RequestGalleryAccess(std::shared_ptr<const std::vector<uint8_t>> picture);
+    void OnGalleryAccess(const std::vector<uint8_t>& picture, platform::GalleryAccessStatus status);
     void OnImageSaved(const platform::GallerySaveResult& result);
 };
 

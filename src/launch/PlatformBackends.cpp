@@ -7,10 +7,11 @@
 #include "platform/desktop/DesktopGalleryPicker.h"
 #include "platform/desktop/DesktopGallerySaver.h"
 #include "platform/desktop/DesktopShareSheet.h"
+#include "platform/headless/DiscardingFileSystem.h"
 #include "platform/headless/HeadlessDisplay.h"
+#include "platform/headless/HeadlessLocalClock.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/net/DesktopNetwork.h"
-#include "platform/headless/HeadlessLocalClock.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixLocalClock.h"
 #include "platform/sdl/FontSet.h"
@@ -114,6 +115,20 @@ PlatformBackends CreatePlatformBackends(const LaunchOptions& options) {
         return platform::DesktopAlertDialog::Create(canvas.GetEngine(), canvas);
     };
     CreateAdvertisingSdk(options, backends);
+    return backends;
+}
+
+PlatformBackends CreateRenderBackends() {
+    PlatformBackends backends;
+    backends.system = std::make_unique<platform::sdl::SdlSystemServices>();
+    backends.files = std::make_unique<platform::headless::DiscardingFileSystem>();
+    backends.network =
+        std::make_unique<platform::net::DesktopNetwork>(engine::NetworkReachability::NotReachable, pingFallbackPort);
+    backends.web = std::make_unique<platform::net::CurlHttpClient>();
+    auto display = std::make_unique<platform::headless::HeadlessDisplay>(engine::ScreenMetrics{16, 16, 160});
+    backends.localClock = std::make_unique<platform::headless::HeadlessLocalClock>(*display);
+    backends.display = std::move(display);
+    backends.text = std::make_unique<platform::sdl::SdlTextRasterizer>(platform::sdl::FontSet::SystemNoto());
     return backends;
 }
 

@@ -61,5 +61,9 @@ struct PlatformBackends {
 };
 
 PlatformBackends CreatePlatformBackends(const LaunchOptions& options);
+// What the command-line renderer's engine runs on: a headless display of a few pixels that nothing is
+// drawn on, files that go nowhere (DiscardingFileSystem: the hub's settings and autosave stay in memory),
+// no network, and no native services.
+PlatformBackends CreateRenderBackends();
 
 } // namespace launch

@@ -4,10 +4,12 @@
 #include "engine/automation/SceneValues.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/kit/ModalPanel.h"
+#include "export/ExportSheet.h"
 #include "export/Screenshoter.h"
 #include "export/TransparencyCapture.h"
 #include "model/Layers.h"
 #include "platform/services/NativeServices.h"
+#include "scene/ExportSheetBuilder.h"
 #include "scene/InterfaceArt.h"
 #include "scene/MenuPanelBuilder.h"
 #include "scene/SceneText.h"
@@ -94,7 +96,9 @@ TransparencyCapture& ExportOverlayBuilder::Build(engine::Engine& engine, engine:
                                                  engine::SceneValues& values, InterfaceArt& art,
                                                  MenuPanelBuilder& menu) {
     model::Layers* hub = &layers;
-    menu.AddButton("ExportAvatar", "exportbutton", "Export", art.Get("icon_export"), [hub] { hub->ExportAvatar(); });
+    // The export button asks for the picture's size, background and format first; the sheet starts the export.
+    ExportSheet* sheet = &ExportSheetBuilder::Build(canvas, art, layers);
+    menu.AddButton("ExportAvatar", "exportbutton", "Export", art.Get("icon_export"), [sheet] { sheet->Open(); });
     menu.AddButton("ShareAvatar", "sharebutton", "Share", art.Get("icon_share"), [hub] { hub->ShareAvatar(); });
     engine::GameObject& object = engine.CreateObject("TransparencyCapture", &canvas);
     auto& capture = object.AddComponent<TransparencyCapture>();

@@ -17,8 +17,8 @@
 namespace {
 
 // What a back press may close: the panels by their names, and the hex field's edit.
-const char* const kPanels[] = {"menuPanel",   "saveLoadWindow", "UnlockPanel", "exporter",
-                               "GalleryList", "ShareSheet",     "AlertDialog"};
+const char* const kPanels[] = {"menuPanel", "saveLoadWindow", "UnlockPanel", "ExportSheet",
+                               "exporter",  "GalleryList",    "ShareSheet",  "AlertDialog"};
 const std::string kHexEdit = "hex edit";
 const std::string kQuit = "quit";
 
@@ -87,9 +87,16 @@ TEST(BackKey, ClosesWhatIsOnTopOnePressAtATimeAndQuitsOnlyFromTheBareEditor) {
          {"saveLoadWindow", "menuPanel", kQuit}},
         {"the unlock panel of a locked part", "tap-object Icon 14\nwait 0.3\n", nullptr, {"UnlockPanel", kQuit}},
         // The overlay keeps the key for the whole export: the menu behind it stays, the app runs on.
-        {"a running export", openMenu + "tap-object ExportAvatar\nwait 0.3\n", nullptr, {"", ""}},
+        {"the export sheet over the menu",
+         openMenu + "tap-object ExportAvatar\nwait 0.3\n",
+         nullptr,
+         {"ExportSheet", "menuPanel", kQuit}},
+        {"a running export",
+         openMenu + "tap-object ExportAvatar\ntap-object StartExport\nwait 0.3\n",
+         nullptr,
+         {"", ""}},
         {"the alert of a saved avatar",
-         openMenu + "tap-object ExportAvatar\n",
+         openMenu + "tap-object ExportAvatar\ntap-object StartExport\n",
          "AlertDialog",
          {"AlertDialog", "menuPanel", kQuit}},
         {"the share sheet", openMenu + "tap-object ShareAvatar\n", "ShareSheet", {"ShareSheet", "menuPanel", kQuit}},

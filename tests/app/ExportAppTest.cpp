@@ -126,6 +126,7 @@ TEST(ExportApp, SavesOneRgbaPictureToTheGalleryAndItsAlertLeadsToTheInterstitial
     ExportRun app([](launch::LaunchOptions& options) { options.platform = engine::PlatformKind::Android; });
     std::vector<float>& progress = app.RecordProgress();
     PressMenuButton(app, "ExportAvatar");
+    app.Script().TapObject("StartExport");
     app.Script().Wait(2);
     std::vector<std::filesystem::path> files = app.GalleryFiles();
     ASSERT_EQ(files.size(), 1u);

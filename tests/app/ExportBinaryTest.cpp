@@ -2,6 +2,7 @@
 // and the alert's OK closes it.
 
 #include "ExportCatalogue.h"
+#include "ScriptBinary.h"
 
 #include "engine/image/ImageCodec.h"
 
@@ -9,28 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace {
 
-// Runs avatar-maker with these arguments, without a shell; its exit status, -1 when it did not exit.
-int RunBinary(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), AVATAR_MAKER_BINARY);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
+using apptest::RunBinary;
 
 bool ActiveIn(const std::filesystem::path& dumpFile, const std::string& name) {
     nlohmann::json dump = nlohmann::json::parse(*engine::ReadFileText(dumpFile));
@@ -45,6 +28,7 @@ TEST(ExportBinary, AScriptedExportLeavesOnePictureInTheGalleryFolderAndAnAlertTh
     const std::filesystem::path gallery = folder.path / "G";
     std::ofstream(folder.path / "script.txt") << "tap-object menuButton\n"
                                                  "tap-object ExportAvatar\n"
+                                                 "tap-object StartExport\n"
                                                  "wait 3\n"
                                                  "dump-scene "
                                               << (folder.path / "alert.json").string() << "\n"

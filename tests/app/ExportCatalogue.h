@@ -104,4 +104,15 @@ private:
     std::vector<float> progress;
 };
 
+// The avatar of the export's reference picture on the export catalogue: the face coloured, stars 0 and 2
+// selected under the stars' colour, the first with a colour of its own.
+inline void DressAsTheReference(ExportRun& app) {
+    app.LayerNamed("face").SetColor("skin", {0.9f, 0.75f, 0.6f, 1});
+    model::Layer& stars = app.LayerNamed("stars");
+    stars.SetPart(0);
+    stars.SetPart(2);
+    stars.SetColor("stars", {0.2f, 0.4f, 1, 1});
+    stars.SetColor("stars_0", {1, 0.2f, 0.2f, 0.8f});
+}
+
 } // namespace apptest

@@ -40,7 +40,7 @@ long long StoredShowTime(apptest::AppRun& app) {
 void ExportAndConfirm(ExportRun& app) {
     if (!app.Find("menuPanel"))
         RunLines(app, "tap-object menuButton\nwait 0.2\n");
-    RunLines(app, "tap-object ExportAvatar\nwait 2\ntap-object OK\nframes 1\n");
+    RunLines(app, "tap-object ExportAvatar\ntap-object StartExport\nwait 2\ntap-object OK\nframes 1\n");
 }
 
 void PressBack(apptest::AppRun& app) {
@@ -118,7 +118,8 @@ TEST(RatingPanel, OpensOnlyOnceTheStoredTimeHasCome) {
 
 TEST(RatingPanel, AnExportThatDidNotReachTheGalleryDoesNotCount) {
     ExportRun app;
-    RunLines(app, "gallery-access denied\ntap-object menuButton\nwait 0.2\ntap-object ExportAvatar\nwait 2\n");
+    RunLines(app, "gallery-access denied\ntap-object menuButton\nwait 0.2\ntap-object ExportAvatar\ntap-object "
+                  "StartExport\nwait 2\n");
     RunLines(app, "gallery-access authorised\n");
     ExportAndConfirm(app);
     EXPECT_EQ(app.Find("RatingPanel"), nullptr);

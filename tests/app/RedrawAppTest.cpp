@@ -147,8 +147,10 @@ TEST(RedrawApp, ThroughASessionOfUseTheDisplayAlwaysShowsTheSceneAsItIs) {
          }},
         {"an export",
          [&] {
-             RunLines(app, "tap-object menuButton\nwait 0.5\ntap-object ExportAvatar\nwait 12\n"
-                           "tap-object OK\nwait 1\n");
+             RunLines(
+                 app,
+                 "tap-object menuButton\nwait 0.5\ntap-object ExportAvatar\nwait 0.5\ntap-object StartExport\nwait 12\n"
+                 "tap-object OK\nwait 1\n");
          }},
         {"a landscape screen and back", [&] { RunLines(app, "resize 1920 1080\nwait 1\nresize 1080 1920\nwait 1\n"); }},
         {"a random avatar",

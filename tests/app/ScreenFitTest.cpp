@@ -92,6 +92,8 @@ const std::vector<Panel>& Panels() {
              s.TapElement(4);
          },
          1},
+        {"export sheet", "ExportSheetWindow",
+         [](ScreenApp& s) { s.Run("tap-object menuButton\nwait 0.3\ntap-object ExportAvatar\nwait 0.3\n"); }, 2},
         {"gallery list", "GalleryWindow",
          [](ScreenApp& s) {
              s.Run("tap-object \"Icon background\"\nwait 0.3\n");

@@ -6,9 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
 
 namespace apptest {
 
@@ -30,6 +35,30 @@ inline ScriptRun RunScript(const enginetest::TemporaryFolder& folder, const std:
                           "'";
     int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, engine::ReadFileText(errors).value_or("")};
+}
+
+// Runs avatar-maker with these arguments, without a shell, its standard error into `errors` when one is
+// given; its exit status, -1 when it did not exit.
+inline int RunBinary(std::vector<std::string> arguments, const std::filesystem::path& errors = {}) {
+    arguments.insert(arguments.begin(), AVATAR_MAKER_BINARY);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!errors.empty())
+        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
 }
 
 inline std::string LogOf(const enginetest::TemporaryFolder& folder) {

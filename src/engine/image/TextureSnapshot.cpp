@@ -39,6 +39,13 @@ std::vector<Color> TextureSnapshot::GetPixels() const {
         [](const Decoded& pixels) { return Texture::PixelsOf(pixels.rgba, pixels.width, pixels.height); });
 }
 
+ImageCodec::Picture TextureSnapshot::GetPicture() const {
+    if (file.empty())
+        return {decoded.width, decoded.height, decoded.rgba};
+    Decoded read = DecodeFile();
+    return {read.width, read.height, std::move(read.rgba)};
+}
+
 std::vector<uint8_t> TextureSnapshot::EncodeToPNG() const {
     return WithPixels([this](const Decoded& pixels) {
         return ImageCodec::EncodePng(pixels.rgba, pixels.width, pixels.height, format != TextureFormat::RGB24);

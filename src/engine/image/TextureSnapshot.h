@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/image/ImageCodec.h"
 #include "engine/image/Texture.h"
 
 #include <cstdint>
@@ -20,6 +21,8 @@ public:
     // Any thread, each as the texture itself would give it (GetPixels, EncodeToPNG, EncodeToJPG); a file
     // that cannot be read or decoded gives no pixels.
     std::vector<Color> GetPixels() const;
+    // The RGBA8 pixels, top row first, with their size, as Texture::Bytes gives them.
+    ImageCodec::Picture GetPicture() const;
     std::vector<uint8_t> EncodeToPNG() const;
     std::vector<uint8_t> EncodeToJPG(int quality = 90) const;
 

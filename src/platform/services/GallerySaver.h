@@ -24,8 +24,9 @@ public:
     using Completion = std::function<void(const GallerySaveResult&)>;
 
     virtual ~GallerySaver() = default;
-    // Stores the PNG bytes under the plain file name `fileName` without ever replacing an earlier
-    // picture, and calls `done` on the main thread once the outcome is known (possibly before returning).
+    // Stores the encoded picture (PNG or JPEG, as its name says) under the plain file name `fileName`
+    // without ever replacing an earlier picture, and calls `done` on the main thread once the outcome is
+    // known (possibly before returning).
     virtual void SaveImageToGallery(std::span<const uint8_t> png, const std::string& fileName, Completion done) = 0;
     // Stores `bytes` as the plain file name `fileName` as SaveImageToGallery stores a picture.
     virtual void SaveFileToGallery(std::span<const uint8_t> bytes, const std::string& fileName, Completion done) = 0;
